@@ -1,0 +1,48 @@
+// Audio is the engine's sound service: one music channel and many short effects.
+// On the desktop it plays through SDL2_mixer; in headless runs (or when no audio device
+// opens) a recording backend keeps a list of what was played so tests can read it.
+//
+// Effect handles: every play returns a new handle that is never reused, so stopping a handle
+// whose sound has ended, or one never issued, does nothing and can never stop a newer sound.
+//
+// Volumes: the game passes its values (0, 33.3, 66.6, 99.9) unchanged. We read them as a
+// percentage: 0 is silent, 100 is full loudness, values are clamped to 0..100.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Audio {
+public:
+    enum class Backend { Mixer, Recording };
+    // Opens the device (Mixer); falls back to Recording when the device cannot be opened.
+    static void init(Backend wanted);
+    static void shutdown();
+    static Backend backend();
+
+    static void preloadMusic(const std::string& name);
+    static void playMusic(const std::string& name, bool loop);  // replaces what plays
+    static void stopMusic();
+    static void pauseMusic();
+    static void resumeMusic();
+    static void setMusicVolume(float percent);
+    static float musicVolume();
+    static const std::string& currentMusic();  // "" when stopped
+    static bool musicPaused();
+
+    static void preloadEffect(const std::string& name);
+    static unsigned playEffect(const std::string& name);  // returns the new handle (>= 1)
+    static void stopEffect(unsigned handle);
+    static void setEffectVolume(float percent);
+    static float effectVolume();
+
+    // What was asked of the service, in order, for tests ("music Sound/2.mp3", "effect Sound/7.ogg",
+    // "stop 12", ...).
+    static const std::vector<std::string>& journal();
+    static void clearJournal();
+};
+
+}  // namespace engine

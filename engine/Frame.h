@@ -1,0 +1,63 @@
+// Frame is a named rectangle of a texture: one picture of a sprite sheet, or a whole file.
+// FrameCache is the one process-wide cache of frames, filled from our frame lists
+// (an XML property list: "picture" → the sheet's image file, "size" → [w, h], "frames" →
+// name → [x, y, w, h] in pixels with the origin at the top-left). Frame names are unique
+// across sheets; loading a name twice keeps the first.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "Texture.h"
+
+namespace engine {
+
+class Frame : public Object {
+public:
+    Frame(Ptr<Texture> texture, Rect pixels, std::string name)
+        : texture_(std::move(texture)), rect_(pixels), name_(std::move(name)) {}
+    Texture* texture() const { return texture_.get(); }
+    const Rect& rect() const { return rect_; }  // pixels in the texture, top-left origin
+    Size size() const { return rect_.size; }
+    const std::string& name() const { return name_; }
+
+private:
+    Ptr<Texture> texture_;
+    Rect rect_;
+    std::string name_;
+};
+
+class FrameCache {
+public:
+    // Adds the frames of one sheet. Returns false (and logs why) when the list is missing or
+    // malformed; a missing picture still adds the frames, which then draw nothing.
+    static bool loadSheet(const std::string& plistName);
+    // The frame, or null; a miss is logged once per name and recorded as missing.
+    static Frame* find(const std::string& name);
+    // The same without logging (for "does it exist" checks).
+    static Frame* peek(const std::string& name);
+    static void add(const Ptr<Frame>& frame);
+    static size_t count();
+    static void clear();
+};
+
+// FrameList is a prepared frame animation: frames (names may repeat) with one delay per frame.
+class FrameList : public Object {
+public:
+    static Ptr<FrameList> create(float delay);
+    // Frames by name; a missing name is skipped (and logged by the cache).
+    static Ptr<FrameList> fromNames(const std::vector<std::string>& names, float delay);
+    void addFrame(const std::string& name);
+    void addFrame(const Ptr<Frame>& frame);
+    const std::vector<Ptr<Frame>>& frames() const { return frames_; }
+    float delay() const { return delay_; }
+    float duration() const { return delay_ * static_cast<float>(frames_.size()); }
+
+private:
+    std::vector<Ptr<Frame>> frames_;
+    float delay_ = 0.1f;
+};
+
+}  // namespace engine

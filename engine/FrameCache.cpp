@@ -1,0 +1,103 @@
+#include "Frame.h"
+
+#include <set>
+
+#include "Files.h"
+#include "Log.h"
+#include "Plist.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, Ptr<Frame>>& frames() {
+    static std::map<std::string, Ptr<Frame>> f;
+    return f;
+}
+std::set<std::string>& reported() {
+    static std::set<std::string> r;
+    return r;
+}
+}  // namespace
+
+bool FrameCache::loadSheet(const std::string& plistName) {
+    PlistResult list = loadPlist(plistName);
+    if (!list.root || !list.root->isDict()) {
+        log("cannot load frame list %s: %s", plistName.c_str(), list.error.empty() ? "not a dictionary" : list.error.c_str());
+        return false;
+    }
+    std::string picture = list.root->stringFor("picture");
+    Value* framesDict = list.root->find("frames");
+    if (picture.empty() || !framesDict || !framesDict->isDict()) {
+        log("frame list %s has no picture or frames", plistName.c_str());
+        return false;
+    }
+    // The picture lies beside its frame list.
+    std::string dir;
+    if (auto slash = plistName.rfind('/'); slash != std::string::npos) dir = plistName.substr(0, slash + 1);
+    Size size;
+    if (Value* s = list.root->find("size"); s && s->isArray() && s->size() == 2)
+        size = Size(static_cast<float>(s->at(0)->asInt()), static_cast<float>(s->at(1)->asInt()));
+    std::string path = Files::fullPath(dir + picture);
+    Ptr<Texture> texture;
+    if (path.empty())
+        log("missing picture %s of %s", (dir + picture).c_str(), plistName.c_str());
+    else
+        texture = Texture::fromFile(path, size);
+    for (const auto& [name, r] : framesDict->entries()) {
+        if (!r->isArray() || r->size() != 4) {
+            log("frame %s in %s is malformed", name.c_str(), plistName.c_str());
+            continue;
+        }
+        Rect rect(static_cast<float>(r->at(0)->asInt()), static_cast<float>(r->at(1)->asInt()),
+                  static_cast<float>(r->at(2)->asInt()), static_cast<float>(r->at(3)->asInt()));
+        if (!frames().count(name)) frames()[name] = make<Frame>(texture, rect, name);
+    }
+    return true;
+}
+
+Frame* FrameCache::peek(const std::string& name) {
+    auto it = frames().find(name);
+    return it == frames().end() ? nullptr : it->second.get();
+}
+
+Frame* FrameCache::find(const std::string& name) {
+    Frame* f = peek(name);
+    if (!f && reported().insert(name).second) {
+        log("missing frame: %s", name.c_str());
+        Files::noteMissing(name);
+    }
+    return f;
+}
+
+void FrameCache::add(const Ptr<Frame>& frame) {
+    if (frame && !frames().count(frame->name())) frames()[frame->name()] = frame;
+}
+
+size_t FrameCache::count() { return frames().size(); }
+
+void FrameCache::clear() {
+    frames().clear();
+    reported().clear();
+}
+
+Ptr<FrameList> FrameList::create(float delay) {
+    Ptr<FrameList> l = make<FrameList>();
+    l->delay_ = delay;
+    return l;
+}
+
+Ptr<FrameList> FrameList::fromNames(const std::vector<std::string>& names, float delay) {
+    Ptr<FrameList> l = create(delay);
+    for (const auto& n : names) l->addFrame(n);
+    return l;
+}
+
+void FrameList::addFrame(const std::string& name) {
+    if (Frame* f = FrameCache::find(name)) frames_.push_back(Ptr<Frame>(f));
+}
+
+void FrameList::addFrame(const Ptr<Frame>& frame) {
+    if (frame) frames_.push_back(frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "Node.h"
+
+#include <algorithm>
+
+#include "Action.h"
+#include "DrawList.h"
+#include "App.h"
+#include "Listener.h"
+#include "Scene.h"
+
+namespace engine {
+
+namespace {
+uint64_t nextArrival = 0;
+uint64_t nextTimerSerial = 0;
+}  // namespace
+
+Ptr<Node> Node::create() { return make<Node>(); }
+
+Node::Node() { arrival_ = ++nextArrival; }
+
+Node::~Node() {
+    for (auto& l : listeners_) l->bind(nullptr);
+    for (auto& c : children_) c->setParent(nullptr);
+    for (auto& a : actions_) a->stop();
+}
+
+// --- tree ---
+
+void Node::addChild(Ptr<Node> child) { addChild(child, child ? child->z_ : 0, child ? child->tag_ : kNoTag); }
+void Node::addChild(Ptr<Node> child, int z) { addChild(child, z, child ? child->tag_ : kNoTag); }
+
+void Node::addChild(Ptr<Node> child, int z, int tag) {
+    if (!child || child.get() == this) return;
+    if (child->parent_) child->removeFromParent(false);
+    child->z_ = z;
+    child->tag_ = tag;
+    child->arrival_ = ++nextArrival;
+    child->setParent(this);
+    // Keep children sorted by (z, arrival): insert after every sibling of lower or equal z.
+    auto it = std::upper_bound(children_.begin(), children_.end(), z,
+                               [](int zv, const Ptr<Node>& n) { return zv < n->z_; });
+    children_.insert(it, child);
+    if (running_) child->onEnter();
+}
+
+Node* Node::child(int tag) const {
+    for (const auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+void Node::removeChild(Node* c, bool cleanup) {
+    if (!c || c->parent_ != this) return;
+    Ptr<Node> keep(c);  // the child may be freed by the erase below otherwise
+    auto it = std::find(children_.begin(), children_.end(), keep);
+    if (it == children_.end()) return;
+    if (c->running_) c->onExit();
+    if (cleanup) c->cleanupTree();
+    c->setParent(nullptr);
+    children_.erase(it);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(child(tag), cleanup); }
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<Ptr<Node>> old;
+    old.swap(children_);
+    for (auto& c : old) {
+        if (c->running_) c->onExit();
+        if (cleanup) c->cleanupTree();
+        c->setParent(nullptr);
+    }
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Scene* Node::scene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::setZ(int z) {
+    if (z == z_) return;
+    z_ = z;
+    if (parent_) {
+        arrival_ = ++nextArrival;
+        parent_->sortChildren();
+    }
+}
+
+void Node::sortChildren() {
+    std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
+        return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+    });
+}
+
+void Node::cleanupTree() {
+    stopAllActions();
+    unscheduleAll();
+    for (auto& c : children_) c->cleanupTree();
+}
+
+// --- geometry ---
+
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    setDirty();
+}
+void Node::setAnchor(Vec2 a) {
+    anchor_ = a;
+    setDirty();
+}
+void Node::setIgnoreAnchorForPosition(bool v) {
+    ignoreAnchor_ = v;
+    setDirty();
+}
+void Node::setSize(Size s) {
+    size_ = s;
+    setDirty();
+}
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    setDirty();
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    setDirty();
+}
+void Node::setSkew(float sx, float sy) {
+    skewX_ = sx;
+    skewY_ = sy;
+    setDirty();
+}
+
+Affine Node::localTransform() const {
+    if (!transformDirty_) return local_;
+    Vec2 ap = anchorInPoints();
+    // Pivot about the anchor: move the anchor to the origin, scale, skew, rotate, then place
+    // the anchor at the position (or at position + anchor when the anchor is ignored).
+    Affine toPivot{1, 0, 0, 1, -ap.x, -ap.y};
+    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    Affine skew{1, std::tan(toRadians(skewY_)), std::tan(toRadians(skewX_)), 1, 0, 0};
+    // Positive rotation turns clockwise with y up.
+    float r = toRadians(rotation_);
+    float c = std::cos(r), s = std::sin(r);
+    Affine rot{c, -s, s, c, 0, 0};
+    Vec2 place = ignoreAnchor_ ? position_ + ap : position_;
+    Affine move{1, 0, 0, 1, place.x, place.y};
+    local_ = move * rot * skew * scale * toPivot;
+    transformDirty_ = false;
+    return local_;
+}
+
+Affine Node::worldTransform() const {
+    Affine t = localTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+Vec2 Node::toNodeSpace(Vec2 world) const { return worldTransform().inverse().apply(world); }
+Vec2 Node::toWorldSpace(Vec2 local) const { return worldTransform().apply(local); }
+
+Rect Node::boundingBox() const { return localTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::worldBox() const { return worldTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
+
+bool Node::visibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+// --- actions ---
+
+Action* Node::run(const Ptr<Action>& action) {
+    if (!action) return nullptr;
+    Ptr<Action> copy = action->clone();
+    copy->startFrame = App::get().frame();
+    copy->start(this);
+    actions_.push_back(copy);
+    return copy.get();
+}
+
+void Node::stopAllActions() {
+    for (auto& a : actions_) a->stop();
+    if (!steppingActions_) actions_.clear();
+}
+
+void Node::stopAction(Action* running) {
+    for (auto& a : actions_)
+        if (a.get() == running) a->stop();
+    if (!steppingActions_) compactActions();
+}
+
+size_t Node::runningActions() const {
+    return std::count_if(actions_.begin(), actions_.end(), [](const Ptr<Action>& a) { return a->isRunning(); });
+}
+
+void Node::compactActions() {
+    actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const Ptr<Action>& a) { return !a->isRunning(); }),
+                   actions_.end());
+}
+
+void Node::advanceActions(float dt, uint64_t frame) {
+    if (actions_.empty()) return;
+    Ptr<Node> keep(this);
+    steppingActions_ = true;
+    // Actions started during this frame (also by the callbacks below) wait for the next one.
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        Ptr<Action> a = actions_[i];
+        if (!a->isRunning() || a->startFrame >= frame) continue;
+        a->advance(dt);
+    }
+    steppingActions_ = false;
+    compactActions();
+}
+
+// --- timers ---
+
+void Node::schedule(const std::string& key, TimerFn fn, float interval, unsigned repeat, float delay) {
+    Timer t;
+    t.key = key;
+    t.fn = std::move(fn);
+    t.interval = interval;
+    t.repeat = repeat;
+    t.delay = delay;
+    t.useDelay = delay > 0;
+    t.createdFrame = App::get().frame();
+    t.serial = ++nextTimerSerial;
+    for (auto& old : timers_)
+        if (!old.dead && old.key == key) {
+            if (firingTimers_) {
+                old.dead = true;  // the slot may be in use by a firing timer
+                break;
+            }
+            old = std::move(t);
+            return;
+        }
+    timers_.push_back(std::move(t));
+}
+
+void Node::scheduleOnce(const std::string& key, TimerFn fn, float delay) {
+    schedule(key, std::move(fn), 0, 0, delay);
+    for (auto& t : timers_)
+        if (!t.dead && t.key == key) {
+            t.once = true;
+            t.useDelay = true;
+        }
+}
+
+void Node::scheduleUpdate(TimerFn fn) {
+    schedule("update", std::move(fn), 0);
+    for (auto& t : timers_)
+        if (!t.dead && t.key == "update") t.everyFrame = true;
+}
+
+void Node::unschedule(const std::string& key) {
+    for (auto& t : timers_)
+        if (t.key == key) t.dead = true;
+    if (!firingTimers_) compactTimers();
+}
+
+void Node::unscheduleAll() {
+    for (auto& t : timers_) t.dead = true;
+    if (!firingTimers_) timers_.clear();
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return !t.dead && t.key == key; });
+}
+
+void Node::compactTimers() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
+}
+
+void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out) {
+    if (!firingTimers_) compactTimers();
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        Timer& t = timers_[i];
+        if (t.dead || t.createdFrame >= frame) continue;
+        if (t.everyFrame) {
+            out.push_back({this, i, 1e9f, t.serial});
+            continue;
+        }
+        t.elapsed += dt;
+        float due = t.useDelay && t.fired == 0 ? t.delay : t.interval;
+        // A small tolerance keeps a 1/60 s timer firing on every 1/60 s frame.
+        if (t.elapsed + 1e-5f >= due) out.push_back({this, i, t.elapsed - due, t.serial});
+    }
+}
+
+void Node::fireTimer(size_t index, uint64_t serial) {
+    // Other callbacks of this frame may have added or removed timers: find it by serial.
+    if (index >= timers_.size() || timers_[index].serial != serial) {
+        index = timers_.size();
+        for (size_t i = 0; i < timers_.size(); ++i)
+            if (timers_[i].serial == serial) index = i;
+        if (index == timers_.size()) return;
+    }
+    Timer& t = timers_[index];
+    if (t.dead) return;
+    Ptr<Node> keep(this);
+    float dt = t.elapsed;
+    if (!t.everyFrame) {
+        float due = t.useDelay && t.fired == 0 ? t.delay : t.interval;
+        // At most one firing per frame: keep the part of the overshoot below one interval.
+        t.elapsed = std::max(0.0f, t.elapsed - std::max(due, 0.0f));
+        if (t.interval > 0) t.elapsed = std::min(t.elapsed, t.interval * 0.999f);
+        else t.elapsed = 0;
+        ++t.fired;
+        if (t.once || (t.repeat != kRepeatForever && t.fired > t.repeat)) t.dead = true;
+    }
+    TimerFn fn = t.fn;  // the callback may reschedule and overwrite this slot
+    bool wasFiring = firingTimers_;
+    firingTimers_ = true;
+    fn(dt);
+    firingTimers_ = wasFiring;
+}
+
+// --- input ---
+
+void Node::addListener(const Ptr<Listener>& l) {
+    if (!l) return;
+    l->bind(this);
+    listeners_.push_back(l);
+}
+
+void Node::removeListener(Listener* l) {
+    if (l && l->node() == this) l->bind(nullptr);
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const Ptr<Listener>& p) { return p.get() == l; }),
+                     listeners_.end());
+}
+
+// --- lifecycle ---
+
+void Node::onEnter() {
+    running_ = true;
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& c : kids) c->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& c : kids) c->onExit();
+}
+
+void Node::collectTree(std::vector<Ptr<Node>>& out) {
+    out.push_back(Ptr<Node>(this));
+    for (auto& c : children_) c->collectTree(out);
+}
+
+}  // namespace engine
+
+// --- drawing ---
+
+namespace engine {
+
+void Node::draw(DrawContext&, const Affine&, uint8_t, Color3B) {}
+
+namespace {
+Projection3D makeProjection(Vec2 pivot, float ax, float ay, float az) {
+    // Rotation about x, then y, then z (degrees); z turns clockwise like a 2D rotation.
+    float x = toRadians(ax), y = toRadians(ay), z = toRadians(-az);
+    float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z), sz = std::sin(z);
+    float rx[3][3] = {{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}};
+    float ry[3][3] = {{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}};
+    float rz[3][3] = {{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}};
+    auto mul = [](const float a[3][3], const float b[3][3], float out[3][3]) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) out[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+    };
+    float t[3][3];
+    Projection3D p;
+    p.pivot = pivot;
+    mul(ry, rx, t);
+    mul(rz, t, p.m);
+    return p;
+}
+}  // namespace
+
+void Node::visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
+    if (!visible_) return;
+    Affine world = parentWorld * localTransform();
+    uint8_t shownOpacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    Color3B shownColor{static_cast<uint8_t>(color_.r * parentColor.r / 255), static_cast<uint8_t>(color_.g * parentColor.g / 255),
+                       static_cast<uint8_t>(color_.b * parentColor.b / 255)};
+    bool projected = hasRotation3D();
+    if (projected) ctx.projections.push_back(makeProjection(world.apply(anchorInPoints()), rot3dX, rot3dY, rot3dZ));
+    uint8_t passOpacity = cascadeOpacity_ ? shownOpacity : 255;
+    Color3B passColor = cascadeColor_ ? shownColor : Color3B{};
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(ctx, world, passOpacity, passColor);
+    draw(ctx, world, shownOpacity, shownColor);
+    for (; i < children_.size(); ++i) children_[i]->visit(ctx, world, passOpacity, passColor);
+    if (projected) ctx.projections.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "App.h"
+#include "Log.h"
+#include "Node.h"
+#include "Scene.h"
+
+namespace engine {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "our vertex must match the renderer's");
+
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+SDL_Surface* gSurface = nullptr;  // headless target
+DrawList gList;
+
+SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+void outputSize(int& w, int& h) {
+    w = 960;
+    h = 640;
+    if (gRenderer) SDL_GetRendererOutputSize(gRenderer, &w, &h);
+}
+}  // namespace
+
+bool Renderer::openWindow(const std::string& title, int width, int height) {
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("cannot start video: %s", SDL_GetError());
+        return false;
+    }
+    gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!gWindow) {
+        log("cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!gRenderer) {
+        log("cannot create a renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    return true;
+}
+
+bool Renderer::openHeadless() {
+    close();
+    gSurface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!gSurface) return false;
+    gRenderer = SDL_CreateSoftwareRenderer(gSurface);
+    return gRenderer != nullptr;
+}
+
+void Renderer::close() {
+    TextureStore::forgetRenderer();
+    if (gRenderer) SDL_DestroyRenderer(gRenderer);
+    if (gWindow) SDL_DestroyWindow(gWindow);
+    if (gSurface) SDL_FreeSurface(gSurface);
+    gRenderer = nullptr;
+    gWindow = nullptr;
+    gSurface = nullptr;
+}
+
+bool Renderer::isOpen() { return gRenderer != nullptr; }
+SDL_Window* Renderer::window() { return gWindow; }
+SDL_Renderer* Renderer::sdl() { return gRenderer; }
+DrawList& Renderer::frameList() { return gList; }
+
+void Renderer::buildDrawList(Node* root, DrawList& list, int outWidth, int outHeight, bool flipY) {
+    list.clear();
+    if (!root) return;
+    DrawContext ctx(list);
+    float sx = static_cast<float>(outWidth) / App::kDesignWidth, sy = static_cast<float>(outHeight) / App::kDesignHeight;
+    ctx.view = flipY ? Affine{sx, 0, 0, sy, 0, 0} : Affine{sx, 0, 0, -sy, 0, static_cast<float>(outHeight)};
+    root->visit(ctx, Affine::identity(), 255, Color3B{});
+}
+
+void Renderer::submit(const DrawList& list) {
+    if (!gRenderer) return;
+    const auto& verts = list.vertices();
+    const auto& idx = list.indices();
+    const auto* sdlVerts = reinterpret_cast<const SDL_Vertex*>(verts.data());
+    for (const Batch& b : list.batches()) {
+        SDL_Texture* tex = b.texture ? b.texture->textureFor(gRenderer) : nullptr;
+        if (b.texture && !tex) continue;  // a picture that did not load draws nothing
+        if (tex) SDL_SetTextureBlendMode(tex, sdlBlend(b.blend));
+        else SDL_SetRenderDrawBlendMode(gRenderer, sdlBlend(b.blend));
+        SDL_RenderGeometry(gRenderer, tex, sdlVerts, static_cast<int>(verts.size()), idx.data() + b.firstIndex, b.indexCount);
+    }
+}
+
+void Renderer::drawFrame() {
+    if (!gRenderer) return;
+    int w, h;
+    outputSize(w, h);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    buildDrawList(App::get().runningScene(), gList, w, h);
+    submit(gList);
+    SDL_RenderPresent(gRenderer);
+}
+
+Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
+    if (!gRenderer) return nullptr;
+    SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        log("cannot create a snapshot: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    DrawList list;
+    buildDrawList(root, list, width, height, true);
+    submit(list);
+    SDL_RenderFlush(gRenderer);
+    SDL_SetRenderTarget(gRenderer, previous);
+    return Texture::fromTarget(target, width, height);
+}
+
+namespace {
+SDL_Surface* readFrame() {
+    if (gSurface) {
+        SDL_RenderFlush(gRenderer);
+        gSurface->refcount++;
+        return gSurface;
+    }
+    if (!gRenderer) return nullptr;
+    int w, h;
+    outputSize(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s && SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+}  // namespace
+
+bool Renderer::savePNG(const std::string& path) {
+    SDL_Surface* s = readFrame();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log("cannot write %s: %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Color4B Renderer::pixelAt(int x, int y) {
+    SDL_Surface* s = readFrame();
+    Color4B c{0, 0, 0, 0};
+    if (!s) return c;
+    int px = x * s->w / 960, py = (639 - y) * s->h / 640;
+    if (px >= 0 && py >= 0 && px < s->w && py < s->h) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + py * s->pitch + px * 4;
+        c = {p[0], p[1], p[2], p[3]};
+    }
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <set>
+
+#include "Files.h"
+#include "Log.h"
+
+namespace engine {
+
+namespace {
+std::set<Texture*>& live() {
+    static std::set<Texture*> s;
+    return s;
+}
+std::map<std::string, Ptr<Texture>>& store() {
+    static std::map<std::string, Ptr<Texture>> s;
+    return s;
+}
+}  // namespace
+
+Texture::~Texture() {
+    live().erase(this);
+    if (texture_ && !isTarget_) SDL_DestroyTexture(texture_);
+    if (texture_ && isTarget_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Ptr<Texture> Texture::fromFile(const std::string& path, Size knownSize) {
+    Ptr<Texture> t(new Texture());
+    live().insert(t.get());
+    t->path_ = path;
+    t->w_ = static_cast<int>(knownSize.width);
+    t->h_ = static_cast<int>(knownSize.height);
+    if (t->w_ <= 0 || t->h_ <= 0) t->decode();
+    return t;
+}
+
+Ptr<Texture> Texture::fromPixels(int w, int h, const std::vector<uint32_t>& rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = rgba[static_cast<size_t>(y * w + x)];
+            row[x * 4 + 0] = static_cast<uint8_t>(p >> 24);
+            row[x * 4 + 1] = static_cast<uint8_t>(p >> 16);
+            row[x * 4 + 2] = static_cast<uint8_t>(p >> 8);
+            row[x * 4 + 3] = static_cast<uint8_t>(p);
+        }
+    }
+    return fromSurface(s);
+}
+
+Ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    Ptr<Texture> t(new Texture());
+    live().insert(t.get());
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    t->surface_ = conv;
+    t->decoded_ = true;
+    t->failed_ = conv == nullptr;
+    t->w_ = conv ? conv->w : 0;
+    t->h_ = conv ? conv->h : 0;
+    return t;
+}
+
+Ptr<Texture> Texture::fromTarget(SDL_Texture* target, int w, int h) {
+    Ptr<Texture> t(new Texture());
+    live().insert(t.get());
+    t->texture_ = target;
+    t->isTarget_ = true;
+    t->decoded_ = true;
+    t->w_ = w;
+    t->h_ = h;
+    return t;
+}
+
+void Texture::decode() {
+    if (decoded_) return;
+    decoded_ = true;
+    SDL_Surface* raw = IMG_Load(path_.c_str());
+    if (!raw) {
+        failed_ = true;
+        log("cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
+        return;
+    }
+    surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!surface_) {
+        failed_ = true;
+        return;
+    }
+    w_ = surface_->w;
+    h_ = surface_->h;
+}
+
+int Texture::width() { return w_; }
+int Texture::height() { return h_; }
+
+bool Texture::valid() {
+    if (isTarget_) return true;
+    decode();
+    return !failed_;
+}
+
+SDL_Surface* Texture::surface() {
+    decode();
+    return surface_;
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
+    if (isTarget_) return texture_;
+    if (texture_ && owner_ == renderer) return texture_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    SDL_Surface* s = surface();
+    if (!s || !renderer) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, s);
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        owner_ = renderer;
+    }
+    return texture_;
+}
+
+uint8_t Texture::alphaAt(int x, int y) {
+    SDL_Surface* s = surface();
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    return row[x * 4 + 3];
+}
+
+void Texture::forgetRenderer() {
+    if (texture_ && !isTarget_) SDL_DestroyTexture(texture_);
+    if (!isTarget_) texture_ = nullptr;
+    owner_ = nullptr;
+}
+
+Ptr<Texture> TextureStore::get(const std::string& name) {
+    auto it = store().find(name);
+    if (it != store().end()) return it->second;
+    std::string path = Files::fullPath(name);
+    if (path.empty()) {
+        log("missing picture: %s", name.c_str());
+        store()[name] = nullptr;  // log once per name
+        return nullptr;
+    }
+    Ptr<Texture> t = Texture::fromFile(path);
+    if (!t->valid()) {
+        Files::noteMissing(name);
+        t = nullptr;
+    }
+    store()[name] = t;
+    return t;
+}
+
+void TextureStore::clear() { store().clear(); }
+
+void TextureStore::forgetRenderer() {
+    for (Texture* t : live()) t->forgetRenderer();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Texture is a picture the renderer can draw: loaded from a PNG or JPEG file, made from
+// pixels, or rendered into (snapshots). Decoding is deferred until the pixels are first
+// needed, so loading a sheet's frame list is cheap when nothing is drawn (logic tests).
+// TextureStore shares loaded pictures by name, since some are loaded per shot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "Object.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    ~Texture() override;
+    // A picture file at `path`; `knownSize` avoids decoding just to learn the size.
+    static Ptr<Texture> fromFile(const std::string& path, Size knownSize = {});
+    // 32-bit RGBA pixels, row 0 at the top.
+    static Ptr<Texture> fromPixels(int w, int h, const std::vector<uint32_t>& rgba);
+    // Takes ownership of a surface.
+    static Ptr<Texture> fromSurface(SDL_Surface* surface);
+
+    int width();
+    int height();
+    const std::string& path() const { return path_; }
+    bool valid();  // the file decoded
+
+    // The pixels as a surface (decoded on demand; null when the file does not decode).
+    SDL_Surface* surface();
+    // The renderer-side texture, uploaded on demand.
+    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    // Renderer-side render target (snapshots): created by the renderer.
+    static Ptr<Texture> fromTarget(SDL_Texture* target, int w, int h);
+
+    // Alpha of one pixel (0..255), row 0 at the top; 0 outside.
+    uint8_t alphaAt(int x, int y);
+    // Drops the renderer-side copy (the renderer went away).
+    void forgetRenderer();
+
+private:
+    Texture() = default;
+    void decode();
+
+    std::string path_;
+    int w_ = 0, h_ = 0;
+    bool decoded_ = false;
+    bool failed_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    bool isTarget_ = false;
+};
+
+class TextureStore {
+public:
+    // The picture file `name` from the resources (shared), or null when missing.
+    static Ptr<Texture> get(const std::string& name);
+    static void clear();
+    static void forgetRenderer();
+};
+
+}  // namespace engine

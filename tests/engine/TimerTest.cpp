@@ -1,0 +1,87 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "Node.h"
+
+using namespace engine;
+
+using TimerTest = EngineTest;
+
+TEST_F(TimerTest, IntervalsDelaysAndRepeatCounts) {
+    auto scene = runScene();
+    auto n = Node::create();
+    scene->addChild(n);
+    std::vector<std::pair<std::string, uint64_t>> log;
+    auto rec = [&](const char* k) { return [&, k](float) { log.push_back({k, App::get().frame()}); }; };
+    n->schedule("every", rec("every"), 1.0f / 60);      // each frame
+    n->schedule("counted", rec("counted"), 0.15f, 4, 0.1f);  // 0.1 s, then 4 more every 0.15 s
+    n->scheduleOnce("once", rec("once"), 0.01f);        // on the next frame
+    frames(60);
+    auto count = [&](const std::string& k) {
+        int c = 0;
+        for (auto& e : log) c += e.first == k;
+        return c;
+    };
+    EXPECT_EQ(count("every"), 60);
+    EXPECT_EQ(count("counted"), 5);
+    EXPECT_EQ(count("once"), 1);
+    for (auto& e : log) {
+        if (e.first == "once") {
+            EXPECT_EQ(e.second, 1u);
+        }
+    }
+}
+
+TEST_F(TimerTest, RescheduleRestartsAndSubFrameFiresOncePerFrame) {
+    auto scene = runScene();
+    auto n = Node::create();
+    scene->addChild(n);
+    int fast = 0, restarted = 0;
+    n->schedule("fast", [&](float) { ++fast; }, 0.01f);
+    n->scheduleOnce("later", [&](float) { ++restarted; }, 0.5f);
+    frames(20);
+    n->scheduleOnce("later", [&](float) { ++restarted; }, 0.5f);  // starts the delay again
+    frames(20);
+    EXPECT_EQ(restarted, 0);
+    frames(11);
+    EXPECT_EQ(restarted, 1);
+    EXPECT_EQ(fast, 51);
+}
+
+TEST_F(TimerTest, DueOrderAndSelfUnschedule) {
+    auto scene = runScene();
+    auto a = Node::create(), b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    std::vector<std::string> order;
+    // b's timer is due earlier within the frame than a's and fires first.
+    b->scheduleOnce("x", [&](float) { order.push_back("b"); }, 0.5f);
+    a->scheduleOnce("x", [&](float) { order.push_back("a"); }, 0.51f);
+    int self = 0;
+    a->schedule("self", [&](float) {
+        if (++self == 3) a->unschedule("self");
+    }, 0.1f);
+    frames(60);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], "b");
+    EXPECT_EQ(self, 3);
+    EXPECT_FALSE(a->isScheduled("self"));
+}
+
+TEST_F(TimerTest, TimersEndWithTheirNodeAndWaitUntilAdded) {
+    auto scene = runScene();
+    auto n = Node::create();
+    int ticks = 0;
+    n->schedule("t", [&](float) { ++ticks; }, 0.1f);
+    frames(30);
+    EXPECT_EQ(ticks, 0);  // not in the running scene yet
+    scene->addChild(n);
+    frames(30);
+    EXPECT_GT(ticks, 0);
+    int before = ticks;
+    n->removeFromParent();
+    scene->addChild(n);
+    frames(30);
+    EXPECT_EQ(ticks, before);  // removal with clean-up ended it
+}
