@@ -1,0 +1,197 @@
+#include "Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Files.h"
+#include "Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+struct State {
+    Audio::Backend backend = Audio::Backend::Recording;
+    bool open = false;
+    std::map<std::string, Mix_Music*> music;
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::set<std::string> missing;
+    std::string current;
+    bool paused = false;
+    float musicVolume = 100, effectVolume = 100;
+    unsigned nextHandle = 0;
+    // The handle each mixer channel was last given: a new sound on a channel overwrites it,
+    // so stopping an older handle never stops the newer sound.
+    unsigned channelHandle[kChannels] = {};
+    std::vector<std::string> journal;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+int toMixer(float percent) { return static_cast<int>(std::clamp(percent, 0.0f, 100.0f) / 100.0f * MIX_MAX_VOLUME + 0.5f); }
+
+void note(std::string line) { st().journal.push_back(std::move(line)); }
+
+bool resolve(const std::string& name, std::string& path) {
+    path = Files::fullPath(name);
+    if (!path.empty()) return true;
+    if (st().missing.insert(name).second) log("missing sound: %s", name.c_str());
+    return false;
+}
+
+Mix_Music* musicFor(const std::string& name) {
+    auto it = st().music.find(name);
+    if (it != st().music.end()) return it->second;
+    std::string path;
+    Mix_Music* m = nullptr;
+    if (resolve(name, path) && st().open) {
+        m = Mix_LoadMUS(path.c_str());
+        if (!m) log("cannot open music %s: %s", name.c_str(), Mix_GetError());
+    }
+    st().music[name] = m;
+    return m;
+}
+
+Mix_Chunk* chunkFor(const std::string& name) {
+    auto it = st().chunks.find(name);
+    if (it != st().chunks.end()) return it->second;
+    std::string path;
+    Mix_Chunk* c = nullptr;
+    if (resolve(name, path) && st().open) {
+        c = Mix_LoadWAV(path.c_str());
+        if (!c) log("cannot open sound %s: %s", name.c_str(), Mix_GetError());
+    }
+    st().chunks[name] = c;
+    return c;
+}
+
+}  // namespace
+
+void Audio::init(Backend wanted) {
+    shutdown();
+    State& s = st();
+    s.backend = Backend::Recording;
+    if (wanted == Backend::Mixer) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            Mix_AllocateChannels(kChannels);
+            s.open = true;
+            s.backend = Backend::Mixer;
+        } else {
+            log("no audio device (%s): sounds are recorded, not played", SDL_GetError());
+        }
+    }
+}
+
+void Audio::shutdown() {
+    State& s = st();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    for (auto& [n, m] : s.music)
+        if (m) Mix_FreeMusic(m);
+    for (auto& [n, c] : s.chunks)
+        if (c) Mix_FreeChunk(c);
+    s.music.clear();
+    s.chunks.clear();
+    if (s.open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    s.open = false;
+    s.current.clear();
+    s.paused = false;
+    std::fill(std::begin(s.channelHandle), std::end(s.channelHandle), 0u);
+}
+
+Audio::Backend Audio::backend() { return st().backend; }
+
+void Audio::preloadMusic(const std::string& name) { musicFor(name); }
+
+void Audio::playMusic(const std::string& name, bool loop) {
+    note("music " + name);
+    State& s = st();
+    s.current = name;
+    s.paused = false;
+    Mix_Music* m = musicFor(name);
+    if (s.open && m) {
+        Mix_VolumeMusic(toMixer(s.musicVolume));
+        Mix_PlayMusic(m, loop ? -1 : 1);
+    }
+}
+
+void Audio::stopMusic() {
+    note("stop music");
+    st().current.clear();
+    st().paused = false;
+    if (st().open) Mix_HaltMusic();
+}
+
+void Audio::pauseMusic() {
+    note("pause music");
+    if (st().current.empty()) return;
+    st().paused = true;
+    if (st().open) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+    note("resume music");
+    if (st().current.empty()) return;
+    st().paused = false;
+    if (st().open) Mix_ResumeMusic();
+}
+
+void Audio::setMusicVolume(float percent) {
+    st().musicVolume = percent;
+    if (st().open) Mix_VolumeMusic(toMixer(percent));
+}
+
+float Audio::musicVolume() { return st().musicVolume; }
+const std::string& Audio::currentMusic() { return st().current; }
+bool Audio::musicPaused() { return st().paused; }
+
+void Audio::preloadEffect(const std::string& name) { chunkFor(name); }
+
+unsigned Audio::playEffect(const std::string& name) {
+    State& s = st();
+    unsigned handle = ++s.nextHandle;
+    note("effect " + name);
+    Mix_Chunk* c = chunkFor(name);
+    if (s.open && c) {
+        int ch = Mix_PlayChannel(-1, c, 0);
+        if (ch >= 0 && ch < kChannels) {
+            Mix_Volume(ch, toMixer(s.effectVolume));
+            s.channelHandle[ch] = handle;
+        }
+    }
+    return handle;
+}
+
+void Audio::stopEffect(unsigned handle) {
+    note("stop " + std::to_string(handle));
+    if (!st().open || handle == 0) return;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (st().channelHandle[ch] == handle && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void Audio::setEffectVolume(float percent) {
+    st().effectVolume = percent;
+    if (st().open) Mix_Volume(-1, toMixer(percent));
+}
+
+float Audio::effectVolume() { return st().effectVolume; }
+
+const std::vector<std::string>& Audio::journal() { return st().journal; }
+void Audio::clearJournal() { st().journal.clear(); }
+
+}  // namespace engine
