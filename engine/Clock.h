@@ -14,6 +14,8 @@ public:
     static bool isFixed();
     static void advance(double seconds);      // App::step calls this with each step
     static std::time_t now();
+    // Moves the clock on without running frames (the runner's "clock +SECONDS").
+    static void jump(double seconds);
 };
 
 }  // namespace engine

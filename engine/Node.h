@@ -50,6 +50,8 @@ public:
 
     // The name a scene dump shows: the game class name where the node is one.
     virtual const char* className() const { return "Node"; }
+    // The text a scene dump shows for this node (labels), empty otherwise.
+    virtual std::string dumpText() const { return {}; }
 
     // --- tree ---
     void addChild(Ptr<Node> child);  // with the child's own z and tag

@@ -1,0 +1,116 @@
+#include "RunOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+namespace desktop {
+
+namespace {
+
+bool toLong(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+}  // namespace
+
+std::optional<long long> parseLocalTime(const std::string& text) {
+    std::tm tm{};
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime normalises impossible dates (31 February); refuse them instead.
+    if (tm.tm_mday != d || tm.tm_mon != mo - 1) return std::nullopt;
+    return static_cast<long long>(t);
+}
+
+ParseResult parseRunOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    RunOptions& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--strict-assets") o.strictAssets = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--resources") {
+            if (!value(o.resourcesDir)) return r;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+        } else if (a == "--analytics") {
+            if (!value(o.analytics)) return r;
+        } else if (a == "--seed") {
+            long long n;
+            if (!value(v)) return r;
+            if (!toLong(v, n)) {
+                r.error = "--seed takes a whole number, not '" + v + "'";
+                return r;
+            }
+            o.seed = static_cast<long>(n);
+        } else if (a == "--level") {
+            long long n;
+            if (!value(v)) return r;
+            if (!toLong(v, n) || n < -1 || n > 42 || n == 0) {
+                r.error = "--level takes 1..42 or -1 (the New Year battle), not '" + v + "'";
+                return r;
+            }
+            o.level = static_cast<int>(n);
+        } else if (a == "--clock") {
+            if (!value(v)) return r;
+            o.clockStart = parseLocalTime(v);
+            if (!o.clockStart) {
+                r.error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+                return r;
+            }
+        } else {
+            r.error = "unknown option '" + a + "' (try --help)";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string usage() {
+    return "usage: marshguard [options]\n"
+           "  --headless            no window: software surface, recorded audio, steps as fast as possible\n"
+           "  --data-dir DIR        writable directory (save.dat); default $XDG_DATA_HOME/marshguard\n"
+           "  --resources DIR       pictures, sounds and texts; default: Resources beside the program\n"
+           "  --seed N              seed of the random draws (default: the time)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  local time the game sees at start; advances with game time\n"
+           "  --script FILE         run the commands of FILE, then exit 0:\n"
+           "                        wait SECONDS | frames N | tap X Y | down X Y | move X Y | up X Y |\n"
+           "                        key back | shot FILE.png | dump FILE.json | clock +SECONDS | quit\n"
+           "  --analytics FILE      append every analytics event as KIND<TAB>TEXT\n"
+           "  --strict-assets       exit non-zero at the end if a picture, sound or text was missing\n"
+           "  --level N             after loading, go straight to the battle of level N (-1: New Year)\n"
+           "  --autoplay            a bot plays through the touch path until the first result board\n"
+           "  --help                this text\n"
+           "In a window: the mouse is the finger, Esc or Backspace the back key, F11 or Alt+Enter full screen.\n";
+}
+
+}  // namespace desktop

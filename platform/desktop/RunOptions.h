@@ -1,0 +1,38 @@
+// RunOptions is the command line of the program: window or headless, where data and
+// resources live, the seed and clock of a reproducible run, the script to play and the
+// reports to write. parseRunOptions turns argv into it or into one clear error line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;       // "" = the default writable directory
+    std::string resourcesDir;  // "" = Resources beside the binary
+    std::optional<long> seed;
+    std::optional<long long> clockStart;  // local time as seconds since the epoch
+    std::string script;
+    std::string analytics;
+    bool strictAssets = false;
+    std::optional<int> level;
+    bool autoplay = false;
+};
+
+struct ParseResult {
+    RunOptions options;
+    std::string error;  // empty when the command line is fine
+};
+
+ParseResult parseRunOptions(const std::vector<std::string>& args);
+
+// "YYYY-MM-DD HH:MM:SS" in local time → seconds since the epoch.
+std::optional<long long> parseLocalTime(const std::string& text);
+
+std::string usage();
+
+}  // namespace desktop

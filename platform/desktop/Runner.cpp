@@ -1,0 +1,274 @@
+#include "Runner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "App.h"
+#include "AppDelegate.h"
+#include "Audio.h"
+#include "Clock.h"
+#include "DesktopHost.h"
+#include "Files.h"
+#include "Input.h"
+#include "Launch.h"
+#include "Log.h"
+#include "Renderer.h"
+#include "SceneDump.h"
+#include "Script.h"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+using engine::App;
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "marshguard: %s\n", message.c_str());
+    return 2;
+}
+
+std::string besideBinary(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return (self.parent_path() / "Resources").string();
+}
+
+bool writable(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    std::string probe = (fs::path(dir) / ".write-test").string();
+    FILE* f = std::fopen(probe.c_str(), "w");
+    if (!f) return false;
+    std::fclose(f);
+    fs::remove(probe, ec);
+    return true;
+}
+
+void touch(engine::TouchEvent::Phase phase, float x, float y) { App::get().queueTouch({phase, 0, {x, y}}); }
+
+// Runs the commands of a script; `show` draws every frame (window mode).
+int playScript(const std::vector<Command>& commands, DesktopHost& host, bool show) {
+    auto frame = [&]() {
+        App::get().step();
+        if (show) {
+            engine::Renderer::drawFrame();
+            SDL_PumpEvents();
+        }
+    };
+    for (const Command& c : commands) {
+        if (host.quitRequested()) break;
+        switch (c.kind) {
+            case Command::Wait: {
+                long n = std::lround(c.number / App::kStep);
+                for (long i = 0; i < n && !host.quitRequested(); ++i) frame();
+                break;
+            }
+            case Command::Frames:
+                for (long i = 0; i < static_cast<long>(c.number) && !host.quitRequested(); ++i) frame();
+                break;
+            case Command::Tap:
+                touch(engine::TouchEvent::Began, c.x, c.y);
+                frame();
+                touch(engine::TouchEvent::Ended, c.x, c.y);
+                frame();
+                break;
+            case Command::Down: touch(engine::TouchEvent::Began, c.x, c.y); frame(); break;
+            case Command::Move: touch(engine::TouchEvent::Moved, c.x, c.y); frame(); break;
+            case Command::Up: touch(engine::TouchEvent::Ended, c.x, c.y); frame(); break;
+            case Command::KeyBack:
+                App::get().queueKey({engine::kKeyBack, true});
+                frame();
+                App::get().queueKey({engine::kKeyBack, false});
+                frame();
+                break;
+            case Command::Shot:
+                engine::Renderer::drawFrame();
+                if (!engine::Renderer::savePNG(c.file)) return fail("line " + std::to_string(c.line) + ": cannot write " + c.file);
+                break;
+            case Command::Dump: {
+                std::ofstream out(c.file);
+                out << dumpScenes();
+                if (!out) return fail("line " + std::to_string(c.line) + ": cannot write " + c.file);
+                break;
+            }
+            case Command::Clock: engine::Clock::jump(c.number); break;
+            case Command::Quit: return 0;
+        }
+    }
+    return 0;
+}
+
+void toggleFullscreen() {
+    SDL_Window* w = engine::Renderer::window();
+    if (!w) return;
+    bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+engine::Vec2 toDesign(int mx, int my) {
+    int w = 960, h = 640;
+    if (SDL_Window* win = engine::Renderer::window()) SDL_GetWindowSize(win, &w, &h);
+    return {mx * 960.0f / std::max(1, w), 640.0f - my * 640.0f / std::max(1, h)};
+}
+
+// The window loop: real time is accumulated and run in whole 1/60 s steps.
+void windowLoop(DesktopHost& host) {
+    bool quit = false, mouseDown = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit && !host.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: quit = true; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        if (App::get().loopRunning()) App::get().enterBackground();
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        if (!App::get().loopRunning()) App::get().enterForeground();
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        mouseDown = true;
+                        engine::Vec2 p = toDesign(e.button.x, e.button.y);
+                        touch(engine::TouchEvent::Began, p.x, p.y);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown) {
+                        engine::Vec2 p = toDesign(e.motion.x, e.motion.y);
+                        touch(engine::TouchEvent::Moved, p.x, p.y);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        mouseDown = false;
+                        engine::Vec2 p = toDesign(e.button.x, e.button.y);
+                        touch(engine::TouchEvent::Ended, p.x, p.y);
+                    }
+                    break;
+                case SDL_KEYDOWN: {
+                    SDL_Keycode k = e.key.keysym.sym;
+                    if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                        if (!e.key.repeat) toggleFullscreen();
+                    } else if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+                        App::get().queueKey({engine::kKeyBack, true, e.key.repeat != 0});
+                    }
+                    break;
+                }
+                case SDL_KEYUP: {
+                    SDL_Keycode k = e.key.keysym.sym;
+                    if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)
+                        App::get().queueKey({engine::kKeyBack, false});
+                    break;
+                }
+                default: break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / freq;
+        last = now;
+        if (!App::get().loopRunning()) {
+            pending = 0;  // time in the background does not count
+            SDL_Delay(20);
+            continue;
+        }
+        pending += elapsed;
+        int steps = 0;
+        while (pending >= App::kStep && steps < 5) {
+            App::get().step();
+            pending -= App::kStep;
+            ++steps;
+        }
+        if (steps == 5) pending = 0;  // far behind (a stall): drop the rest rather than rush
+        engine::Renderer::drawFrame();
+        if (steps == 0) SDL_Delay(1);
+    }
+}
+
+}  // namespace
+
+int runProgram(const RunOptions& o, const char* argv0) {
+    // Inputs first, so a bad command line changes nothing.
+    ScriptResult script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) return fail("cannot read script " + o.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        script = parseScript(text.str());
+        if (!script.error.empty()) return fail(o.script + ": " + script.error);
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        dataDir = std::string(xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.local/share") + "/marshguard";
+    }
+    if (!writable(dataDir)) return fail("cannot write to the data directory " + dataDir);
+
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::setLogQuiet(std::getenv("MG_VERBOSE") == nullptr);
+    }
+    engine::Files::setWritableDir(dataDir);
+    engine::Files::setResourceDirs({o.resourcesDir.empty() ? besideBinary(argv0) : o.resourcesDir});
+    if (o.clockStart) engine::Clock::setFixed(static_cast<std::time_t>(*o.clockStart));
+    engine::LaunchOptions& launch = engine::launchOptions();
+    launch.hasLevel = o.level.has_value();
+    launch.level = o.level.value_or(0);
+    launch.autoplay = o.autoplay;
+    launch.headless = o.headless;
+    launch.seed = o.seed;
+
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
+    engine::Audio::init(o.headless ? engine::Audio::Backend::Recording : engine::Audio::Backend::Mixer);
+    bool rendering = o.headless ? engine::Renderer::openHeadless() : engine::Renderer::openWindow("DARAZOVUDEDU", 960, 640);
+    if (!rendering) return fail("cannot open the display (try --headless)");
+
+    DesktopHost host(o.analytics);
+    engine::Host::setBridge(&host);
+    AppDelegate delegate;
+    App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };
+    App::get().onForeground = [&] { delegate.applicationWillEnterForeground(); };
+    if (SDL_Window* w = engine::Renderer::window()) SDL_SetWindowTitle(w, "DARAZOVUDEDU");
+    delegate.applicationDidFinishLaunching();
+    if (SDL_Window* w = engine::Renderer::window(); w && !App::get().viewName().empty())
+        SDL_SetWindowTitle(w, App::get().viewName().c_str());
+
+    int code = 0;
+    if (!script.commands.empty() || !o.script.empty()) {
+        code = playScript(script.commands, host, !o.headless);
+    } else if (o.headless) {
+        // Without a script a headless run lasts until the game asks to quit (or a bot ends it).
+        while (!host.quitRequested()) App::get().step();
+    } else {
+        windowLoop(host);
+    }
+    if (code == 0 && host.quitRequested()) code = host.exitCode();
+
+    if (o.strictAssets && !engine::Files::missing().empty()) {
+        std::fprintf(stderr, "marshguard: missing assets:\n");
+        for (const auto& name : engine::Files::missing()) std::fprintf(stderr, "  %s\n", name.c_str());
+        if (code == 0) code = 3;
+    }
+    App::get().reset();
+    engine::Host::setBridge(nullptr);
+    engine::Audio::shutdown();
+    engine::Renderer::close();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+#include "Script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    std::istringstream in(s);
+    in >> out;
+    return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+}  // namespace
+
+ScriptResult parseScript(const std::string& text) {
+    ScriptResult r;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string t; words >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            r.error = "line " + std::to_string(lineNo) + ": " + why;
+            r.commands.clear();
+            return r;
+        };
+        Command c;
+        c.line = lineNo;
+        const std::string& op = w[0];
+        auto args = [&](size_t n) { return w.size() == n + 1; };
+        if (op == "wait" || op == "frames") {
+            if (!args(1) || !number(w[1], c.number) || c.number < 0) return fail(op + " takes one number of at least 0");
+            if (op == "frames" && c.number != std::floor(c.number)) return fail("frames takes a whole number");
+            c.kind = op == "wait" ? Command::Wait : Command::Frames;
+        } else if (op == "tap" || op == "down" || op == "move" || op == "up") {
+            double x, y;
+            if (!args(2) || !number(w[1], x) || !number(w[2], y)) return fail(op + " takes X Y");
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+            c.kind = op == "tap" ? Command::Tap : op == "down" ? Command::Down : op == "move" ? Command::Move : Command::Up;
+        } else if (op == "key") {
+            if (!args(1) || w[1] != "back") return fail("key takes 'back'");
+            c.kind = Command::KeyBack;
+        } else if (op == "shot" || op == "dump") {
+            if (!args(1)) return fail(op + " takes one file name");
+            c.file = w[1];
+            c.kind = op == "shot" ? Command::Shot : Command::Dump;
+        } else if (op == "clock") {
+            if (!args(1) || w[1].size() < 2 || w[1][0] != '+' || !number(w[1].substr(1), c.number))
+                return fail("clock takes +SECONDS");
+            c.kind = Command::Clock;
+        } else if (op == "quit") {
+            if (!args(0)) return fail("quit takes nothing");
+            c.kind = Command::Quit;
+        } else {
+            return fail("unknown command '" + op + "'");
+        }
+        r.commands.push_back(c);
+    }
+    return r;
+}
+
+}  // namespace desktop

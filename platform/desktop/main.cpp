@@ -1,0 +1,21 @@
+// The desktop program: parses the command line and hands it to the runner.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "RunOptions.h"
+#include "Runner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    desktop::ParseResult parsed = desktop::parseRunOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "marshguard: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(desktop::usage().c_str(), stdout);
+        return 0;
+    }
+    return desktop::runProgram(parsed.options, argv[0]);
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "RunOptions.h"
+#include "Script.h"
+
+using namespace desktop;
+
+TEST(ScriptTest, ParsesEveryCommand) {
+    ScriptResult r = parseScript(
+        "# a comment line\n"
+        "wait 1.5\n"
+        "frames 3   # trailing comment\n"
+        "tap 480 320\n"
+        "down 10.5 20\nmove 11 21\nup 12 22\n"
+        "\n"
+        "key back\nshot a.png\ndump b.json\nclock +3600\nquit\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.commands.size(), 11u);
+    EXPECT_EQ(r.commands[0].kind, Command::Wait);
+    EXPECT_DOUBLE_EQ(r.commands[0].number, 1.5);
+    EXPECT_EQ(r.commands[1].kind, Command::Frames);
+    EXPECT_EQ(r.commands[2].kind, Command::Tap);
+    EXPECT_FLOAT_EQ(r.commands[2].y, 320);
+    EXPECT_FLOAT_EQ(r.commands[3].x, 10.5f);
+    EXPECT_EQ(r.commands[6].kind, Command::KeyBack);
+    EXPECT_EQ(r.commands[7].file, "a.png");
+    EXPECT_EQ(r.commands[9].kind, Command::Clock);
+    EXPECT_DOUBLE_EQ(r.commands[9].number, 3600);
+    EXPECT_EQ(r.commands[10].kind, Command::Quit);
+    EXPECT_EQ(r.commands[10].line, 13);
+}
+
+TEST(ScriptTest, BadLinesNameTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump 3", "line 1: unknown command 'jump'"},
+        {"wait\n", "line 1: wait takes one number of at least 0"},
+        {"wait -1", "line 1: wait takes one number of at least 0"},
+        {"wait 1\nframes 2.5", "line 2: frames takes a whole number"},
+        {"\n\ntap 1", "line 3: tap takes X Y"},
+        {"tap 1 y", "line 1: tap takes X Y"},
+        {"key home", "line 1: key takes 'back'"},
+        {"shot", "line 1: shot takes one file name"},
+        {"clock 60", "line 1: clock takes +SECONDS"},
+        {"quit now", "line 1: quit takes nothing"},
+    };
+    for (const auto& c : cases) {
+        ScriptResult r = parseScript(c.text);
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_TRUE(r.commands.empty()) << c.text;
+    }
+}
+
+TEST(RunOptionsTest, ParsesAndRefuses) {
+    ParseResult ok = parseRunOptions({"--headless", "--seed", "7", "--level", "-1", "--clock", "2026-01-01 00:00:07",
+                                      "--strict-assets", "--data-dir", "/tmp/x", "--autoplay"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(*ok.options.seed, 7);
+    EXPECT_EQ(*ok.options.level, -1);
+    EXPECT_TRUE(ok.options.clockStart.has_value());
+    EXPECT_TRUE(ok.options.strictAssets);
+    EXPECT_TRUE(ok.options.autoplay);
+    EXPECT_EQ(ok.options.dataDir, "/tmp/x");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--level", "0"}, {"--level", "43"},
+        {"--clock", "2026-02-31 10:00:00"}, {"--clock", "yesterday"}, {"--script"},
+    };
+    for (const auto& args : bad) EXPECT_NE(parseRunOptions(args).error, "") << args[0];
+}
+
+TEST(RunOptionsTest, LocalTimeRoundTrips) {
+    auto t = parseLocalTime("2026-12-31 23:59:59");
+    ASSERT_TRUE(t);
+    auto next = parseLocalTime("2027-01-01 00:00:00");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next - *t, 1);
+}
