@@ -1,0 +1,5 @@
+#include "SceneMessage.h"
+
+int sceneMessage = 0;
+int sceneMessageAmount = 0;
+int sceneMessageDetail = 0;
