@@ -1,0 +1,28 @@
+# Runs artgen twice into fresh directories and fails unless both produce the same files with
+# the same bytes. Called by ctest with -DARTGEN=<binary> -DWORK_DIR=<scratch directory>.
+file(REMOVE_RECURSE ${WORK_DIR})
+foreach(run first second)
+  execute_process(COMMAND ${ARTGEN} ${WORK_DIR}/${run} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "artgen failed on the ${run} run (exit ${result})")
+  endif()
+  file(GLOB_RECURSE files_${run} RELATIVE ${WORK_DIR}/${run} ${WORK_DIR}/${run}/*)
+  list(SORT files_${run})
+endforeach()
+
+if(NOT files_first STREQUAL files_second)
+  message(FATAL_ERROR "the two runs wrote different file lists")
+endif()
+list(LENGTH files_first count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "artgen wrote no files")
+endif()
+foreach(name IN LISTS files_first)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/first/${name} ${WORK_DIR}/second/${name}
+                  RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "\"${name}\" differs between two runs")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
+message(STATUS "${count} files identical over two runs")

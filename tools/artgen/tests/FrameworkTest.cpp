@@ -1,0 +1,143 @@
+// Checks of the generator's framework that the build itself would not catch: packed frames
+// never touch or leave the sheet, a sheet that cannot fit fails loudly, name clashes are
+// refused, and frame lists escape their names.
+#include "FrameList.h"
+#include "Generator.h"
+#include "SheetLayout.h"
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace art;
+
+static int failures = 0;
+
+static void check(bool ok, const std::string& what) {
+    if (!ok) {
+        std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+        ++failures;
+    }
+}
+
+// Joins message parts (string chains of temporaries trip a false -Wrestrict in GCC 12).
+static std::string join(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) out.append(p);
+    return out;
+}
+
+static std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Every frame keeps kBorder + kPadding + kBorder = 4 px to its neighbours and 1 px to the edge.
+static void packedFramesKeepApart() {
+    std::vector<FrameSize> frames;
+    for (int i = 0; i < 300; ++i) frames.push_back({join({"f", std::to_string(i)}), 3 + (i * 37) % 150, 2 + (i * 53) % 170});
+    frames.push_back({"tiny", 1, 1});
+    PackedSheet layout = SheetLayout::pack("mixed", frames);
+    check((layout.width & (layout.width - 1)) == 0 && (layout.height & (layout.height - 1)) == 0,
+          "sheet sides are powers of two");
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Rect& a = layout.frames[i];
+        check(a.w == frames[i].w && a.h == frames[i].h, join({frames[i].name, " keeps its size"}));
+        check(a.x >= 1 && a.y >= 1 && a.x + a.w <= layout.width - 1 && a.y + a.h <= layout.height - 1,
+              join({frames[i].name, " lies inside the sheet with its border"}));
+        for (size_t j = 0; j < i; ++j) {
+            const Rect& b = layout.frames[j];
+            bool apart = a.x + a.w + 4 <= b.x || b.x + b.w + 4 <= a.x || a.y + a.h + 4 <= b.y || b.y + b.h + 4 <= a.y;
+            check(apart, join({frames[i].name, " and ", frames[j].name, " are 4 px apart"}));
+        }
+    }
+    PackedSheet again = SheetLayout::pack("mixed", frames);
+    bool same = again.width == layout.width && again.height == layout.height;
+    for (size_t i = 0; same && i < frames.size(); ++i)
+        same = again.frames[i].x == layout.frames[i].x && again.frames[i].y == layout.frames[i].y;
+    check(same, "the same frames pack the same way twice");
+}
+
+static void sheetLimits() {
+    struct Case {
+        const char* what;
+        std::vector<FrameSize> frames;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"a frame as wide as the sheet minus its margins", {{"wide", 4092, 10}}, true},
+        {"a frame one pixel wider", {{"wide", 4093, 10}}, false},
+        {"more frames than 4096 x 4096 holds", std::vector<FrameSize>(200, FrameSize{"big", 400, 400}), false},
+        {"an empty sheet", {}, true},
+    };
+    for (const Case& c : cases) {
+        std::string error = errorOf([&] { SheetLayout::pack("shop", c.frames); });
+        check(c.fits == error.empty(), c.what);
+        if (!c.fits) check(error.find("\"shop\"") != std::string::npos, join({c.what, ": message names the sheet"}));
+    }
+}
+
+static Picture picture(const std::string& family, const std::string& name, bool isFrame, bool isFile, Sheet sheet) {
+    Picture p;
+    p.family = family;
+    p.name = name;
+    p.width = p.height = 4;
+    p.isFrame = isFrame;
+    p.isFile = isFile;
+    p.sheet = sheet;
+    p.draw = [](cairo_t*, double, double) {};
+    return p;
+}
+
+static void nameClashes() {
+    struct Case {
+        const char* what;
+        std::vector<Picture> pictures;
+        std::vector<TextFile> texts;
+        std::string expected;  // part of the error, empty when accepted
+    };
+    const std::vector<Case> cases = {
+        {"one name as a frame and as a file",
+         {picture("hud", "barGreen.png", true, true, Sheet::Game)}, {}, ""},
+        {"the same frame in two sheets",
+         {picture("guns", "Coin1.png", true, false, Sheet::Game),
+          picture("shop", "Coin1.png", true, false, Sheet::Shop)},
+         {}, "duplicate frame name \"Coin1.png\" (families \"guns\" and \"shop\")"},
+        {"the same file twice",
+         {picture("a", "pageBg.jpg", false, true, Sheet::Game), picture("b", "pageBg.jpg", false, true, Sheet::Game)},
+         {}, "duplicate file name \"pageBg.jpg\""},
+        {"a text file over a picture file",
+         {picture("a", "snow.plist", false, true, Sheet::Game)}, {{"snow.plist", "x"}}, "duplicate file name"},
+        {"a file over a sheet picture", {picture("a", "game.png", false, true, Sheet::Game)}, {}, "overwrite a sheet"},
+        {"a nameless frame", {picture("a", "", true, false, Sheet::Game)}, {}, "has no name"},
+    };
+    for (const Case& c : cases) {
+        std::string error = errorOf([&] { Generator::checkNames(c.pictures, c.texts); });
+        if (c.expected.empty())
+            check(error.empty(), join({c.what, " is accepted (got: ", error, ")"}));
+        else
+            check(error.find(c.expected) != std::string::npos, join({c.what, " is refused (got: ", error, ")"}));
+    }
+}
+
+static void frameListEscapesNames() {
+    std::string xml = FrameList::toXml("game.png", 64, 32, {{"a&b<c>\"d'.png", {1, 2, 3, 4}}});
+    check(xml.find("<key>a&amp;b&lt;c&gt;&quot;d&apos;.png</key>") != std::string::npos, "frame names are escaped");
+    check(xml.find("<integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer>") !=
+              std::string::npos,
+          "rectangles are x, y, w, h");
+}
+
+int main() {
+    packedFramesKeepApart();
+    sheetLimits();
+    nameClashes();
+    frameListEscapesNames();
+    return failures == 0 ? 0 : 1;
+}
