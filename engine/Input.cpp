@@ -24,16 +24,19 @@ namespace {
 void collectDrawOrder(Node* n, std::vector<Ptr<TouchListener>>& out) {
     const auto& kids = n->children();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->z() < 0; ++i) collectDrawOrder(kids[i].get(), out);
+    for (; i < kids.size() && kids[i]->z() < 0; ++i)
+        if (n->passesInputTo(kids[i].get())) collectDrawOrder(kids[i].get(), out);
     for (const auto& l : n->listeners())
         if (auto* t = dynamic_cast<TouchListener*>(l.get())) out.push_back(Ptr<TouchListener>(t));
-    for (; i < kids.size(); ++i) collectDrawOrder(kids[i].get(), out);
+    for (; i < kids.size(); ++i)
+        if (n->passesInputTo(kids[i].get())) collectDrawOrder(kids[i].get(), out);
 }
 
 void collectKeys(Node* n, std::vector<Ptr<KeyListener>>& out) {
     for (const auto& l : n->listeners())
         if (auto* k = dynamic_cast<KeyListener*>(l.get())) out.push_back(Ptr<KeyListener>(k));
-    for (const auto& c : n->children()) collectKeys(c.get(), out);
+    for (const auto& c : n->children())
+        if (n->passesInputTo(c.get())) collectKeys(c.get(), out);
 }
 
 }  // namespace
@@ -67,6 +70,7 @@ void InputDispatcher::dispatchTouch(const TouchEvent& e, Scene* top, bool inputE
         claims_.erase(e.id);
         for (const auto& l : touchOrder(top)) {
             if (!hears(*l, top) || !l->onBegan) continue;
+            Ptr<Node> keep(l->node());  // a handler may remove its own node
             if (l->onBegan(*claim.touch)) {
                 claim.claimers.push_back(l);
                 if (l->swallow) break;
@@ -84,6 +88,7 @@ void InputDispatcher::dispatchTouch(const TouchEvent& e, Scene* top, bool inputE
     t.location_ = e.location;
     for (const auto& l : claim.claimers) {
         if (!hears(*l, top)) continue;
+        Ptr<Node> keep(l->node());
         switch (e.phase) {
             case TouchEvent::Moved:
                 if (l->onMoved) l->onMoved(t);
@@ -127,6 +132,7 @@ void InputDispatcher::cancelTouchesOf(Scene* scene) {
         it = cl.empty() ? claims_.erase(it) : std::next(it);
     }
     for (auto& [t, l] : cancel) {
+        Ptr<Node> keep(l->node());
         if (l->onCancelled) l->onCancelled(*t);
         else if (l->onEnded) l->onEnded(*t);
     }

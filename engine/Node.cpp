@@ -283,6 +283,7 @@ void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out
         Timer& t = timers_[i];
         if (t.dead || t.createdFrame >= frame) continue;
         if (t.everyFrame) {
+            t.elapsed = dt;  // what the update is handed: this frame's time
             out.push_back({this, i, 1e9f, t.serial});
             continue;
         }

@@ -159,6 +159,9 @@ public:
     void addListener(const Ptr<Listener>& l);
     void removeListener(Listener* l);
     const std::vector<Ptr<Listener>>& listeners() const { return listeners_; }
+    // Whether new touches and keys may reach the listeners in `child`'s subtree. Containers
+    // that show one child at a time (LayerSwitcher) say no for the hidden ones.
+    virtual bool passesInputTo(const Node* /*child*/) const { return true; }
 
     // --- lifecycle ---
     bool isRunning() const { return running_; }

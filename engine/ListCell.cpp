@@ -1,0 +1,7 @@
+#include "ListCell.h"
+
+namespace engine {
+
+Ptr<ListCell> ListCell::create() { return make<ListCell>(); }
+
+}  // namespace engine
