@@ -12,10 +12,10 @@ void registerHud();          // coin and bag icons, pause button, health and wav
 void registerWeaponBar();    // gun and item icons, magazine icons, big-bomb button
 void registerGuns();         // the six guns and their muzzle flashes
 void registerBullets();      // shots, fireballs, spit and the lightning ball
-void registerBlasts();       // explosions and fire
+void registerBlasts();       // explosions, the saucer bomb blast, burning ground, fire
 void registerItems();        // battle items, freezer, lightning, road blocks, gas, mines
 void registerDrops();        // coins, gift box, gift popup, ripples
-void registerRaft();         // raft and warning sign, saucer, its bombs and burning ground
+void registerRaft();         // raft and warning sign, the saucer and its bomb
 void registerTutorial();     // bottles and the pointing hand
 void registerWeather();      // snow and acid rain particle files and their pictures
 void registerShowcase();     // guns and defences as pictures for the shop, gifts and lottery

@@ -17,25 +17,35 @@ const Rgb heartRed = hex(0xe0413a);
 const Rgb claimGreen = hex(0x5fb83a);
 
 void giftBox(cairo_t* cr, double w, double h) {
-    double x = w * 0.12, bw = w * 0.76, lidY = h * 0.36, lidH = h * 0.16;
-    roundedRect(cr, x + 3, lidY + lidH - 2, bw - 6, h * 0.56, 4);
+    double x = w * 0.12, bw = w * 0.76, lidY = h * 0.34, lidH = h * 0.16;
+    double bodyTop = lidY + lidH - 2, bodyBottom = h - 4;
+    roundedRect(cr, x + 3, bodyTop, bw - 6, bodyBottom - bodyTop, 4);
     fillOutlined(cr, giftBlue, 2.5);
     roundedRect(cr, x, lidY, bw, lidH, 4);
     fillOutlined(cr, giftBlue.lighter(0.15), 2.5);
-    // ribbon down the middle and the bow on top
-    roundedRect(cr, w / 2 - 5, lidY, 10, h * 0.6, 2);
+    // ribbon down the middle and a bow of two loops on top
+    roundedRect(cr, w / 2 - 5, lidY, 10, bodyBottom - lidY, 2);
     fillFlatOutlined(cr, ribbon, 2);
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, w / 2, lidY);
-        cairo_curve_to(cr, w / 2 + side * w * 0.2, lidY - h * 0.5, w / 2 + side * w * 0.5, lidY - h * 0.22, w / 2, lidY);
+        double cx = w / 2;
+        cairo_move_to(cr, cx, lidY);
+        cairo_curve_to(cr, cx + side * w * 0.06, lidY - h * 0.3, cx + side * w * 0.4, lidY - h * 0.3, cx + side * w * 0.36,
+                       lidY - h * 0.1);
+        cairo_curve_to(cr, cx + side * w * 0.34, lidY - h * 0.02, cx + side * w * 0.16, lidY, cx, lidY);
         cairo_close_path(cr);
         fillOutlined(cr, ribbon, 2.2);
+        cairo_move_to(cr, cx + side * 3, lidY - 3);
+        cairo_curve_to(cr, cx + side * w * 0.12, lidY - h * 0.18, cx + side * w * 0.26, lidY - h * 0.18, cx + side * w * 0.28,
+                       lidY - h * 0.1);
+        setColor(cr, ribbon.darker(0.25));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
     ellipse(cr, w / 2, lidY - 2, 6, 5);
     fillOutlined(cr, ribbon.darker(0.1), 2);
     // polka dots
     for (int i = 0; i < 4; ++i) {
-        double dx = (i % 2 ? 0.28 : 0.72) * w, dy = h * (0.62 + 0.16 * (i / 2));
+        double dx = (i % 2 ? 0.28 : 0.72) * w, dy = bodyTop + (bodyBottom - bodyTop) * (0.3 + 0.4 * (i / 2));
         ellipse(cr, dx + (i / 2 ? 4 : -4), dy, 3.5, 3.5);
         setColor(cr, pal::white, 0.6);
         cairo_fill(cr);

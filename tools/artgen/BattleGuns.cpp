@@ -15,7 +15,7 @@ namespace art {
 
 namespace {
 // Muzzle = flash point − (10, 0), flash points given from the gun's lower-left corner.
-const GunSpec specs[6] = {
+const GunLayout layouts[6] = {
     {"shotgun", 130, 92, 118, 92 - 62},
     {"submachinegun", 104, 104, 90, 104 - 72},
     {"rifle", 116, 104, 100, 104 - 80},
@@ -164,21 +164,21 @@ void registerFlashes(const std::vector<FlashFrame>& flashes) {
 }
 
 void registerGun(int gun, const std::vector<PoseFrame>& frames) {
-    const GunSpec& spec = specs[gun];
+    const GunLayout& layout = layouts[gun];
     for (const auto& f : frames) {
         GunPose p = f.pose;
-        frame(Sheet::Game, std::string(spec.stem) + f.suffix + ".png", spec.width, spec.height,
+        frame(Sheet::Game, std::string(layout.stem) + f.suffix + ".png", layout.width, layout.height,
               [gun, p](cairo_t* cr, double, double) { drawGun(cr, gun, p); });
     }
 }
 }  // namespace
 
-const GunSpec& gunSpec(int gun) { return specs[std::clamp(gun, 0, 5)]; }
+const GunLayout& gunLayout(int gun) { return layouts[std::clamp(gun, 0, 5)]; }
 
 void drawGun(cairo_t* cr, int gun, const GunPose& pose) {
-    const GunSpec& spec = gunSpec(gun);
+    const GunLayout& layout = gunLayout(gun);
     cairo_save(cr);
-    cairo_translate(cr, spec.muzzleX, spec.muzzleY);
+    cairo_translate(cr, layout.muzzleX, layout.muzzleY);
     switch (gun) {
         case 0: drawShotgun(cr, pose); break;
         case 1: drawSubmachineGun(cr, pose); break;
@@ -191,20 +191,20 @@ void drawGun(cairo_t* cr, int gun, const GunPose& pose) {
 }
 
 void drawGunPicture(cairo_t* cr, int gun, double x, double y, double w, double h) {
-    const GunSpec& spec = gunSpec(gun);
+    const GunLayout& layout = gunLayout(gun);
     GunPose rest;
     cairo_save(cr);
     if (gun == 4) {
         // the tall bow is shown tilted so it fills a wide box like the other guns
         rest.string = 0.1;
-        double scale = std::min(w, h) / (0.62 * (spec.width + spec.height) / std::sqrt(2.0));
+        double scale = std::min(w, h) / (0.62 * (layout.width + layout.height) / std::sqrt(2.0));
         cairo_translate(cr, x + w / 2, y + h / 2);
         cairo_scale(cr, scale, scale);
         cairo_rotate(cr, -M_PI / 4);
-        cairo_translate(cr, -spec.width / 2.0, -spec.height / 2.0);
+        cairo_translate(cr, -layout.width / 2.0, -layout.height / 2.0);
     } else {
-        double scale = std::min(w / spec.width, h / spec.height);
-        cairo_translate(cr, x + (w - spec.width * scale) / 2, y + (h - spec.height * scale) / 2);
+        double scale = std::min(w / layout.width, h / layout.height);
+        cairo_translate(cr, x + (w - layout.width * scale) / 2, y + (h - layout.height * scale) / 2);
         cairo_scale(cr, scale, scale);
     }
     drawGun(cr, gun, rest);

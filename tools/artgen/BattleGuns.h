@@ -24,13 +24,13 @@ struct GunPose {
     bool shell = false;    // shotgun: a shell at the loading port
 };
 
-struct GunSpec {
+struct GunLayout {
     const char* stem;   // frame name stem ("shotgun", "submachinegun", ...)
     int width, height;  // frame size
     double muzzleX, muzzleY;  // muzzle (or arrow tip / nozzle) in frame pixels, y down
 };
 
-const GunSpec& gunSpec(int gun);
+const GunLayout& gunLayout(int gun);
 
 // Draws gun `gun` (0..5) in its own frame with the given pose.
 void drawGun(cairo_t* cr, int gun, const GunPose& pose);

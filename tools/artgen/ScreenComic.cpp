@@ -135,7 +135,7 @@ void callToGuard(cairo_t* cr, const Panel& p) {
     cairo_fill(cr);
     // Silhouettes marching on the house from the right.
     cairo_push_group(cr);
-    sc::house(cr, p.x + 20, p.y + 4, 62, 80, {false, false, false});
+    sc::house(cr, p.x + 20, p.y + 4, 62, 80, {false, false});
     critters::crocodileHead(cr, p.x + 250, waterY, 90);
     critters::crocodileHead(cr, p.x + 330, waterY, 70);
     critters::mosquito(cr, p.x + 200, p.y + 24, 40);

@@ -159,13 +159,6 @@ void house(cairo_t* cr, double x, double y, double w, double h, const HouseLook&
     roof(cr);
     atticWindowPane(cr, look.darkAttic);
     frontDetails(cr);
-    if (look.snow) {
-        for (int side : {-1, 1}) {
-            polygon(cr, {{100, 10}, {100 + side * 98, 102}, {100 + side * 94, 106}, {100, 20}});
-            setColor(cr, pal::white, 0.9);
-            cairo_fill(cr);
-        }
-    }
     cairo_restore(cr);
 }
 

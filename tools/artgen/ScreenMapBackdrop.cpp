@@ -68,7 +68,7 @@ void drawHouse(cairo_t* cr, double w, double h) {
         kit::fillOutlinedGradient(cr, pal::woodDark, pal::woodDark.darker(0.3), 2);
     }
     kit::groundShadow(cr, 95, h - 40, 100, 14, 0.35);
-    sc::house(cr, 4, h - 300, 190, 247, {false, true, false});
+    sc::house(cr, 4, h - 300, 190, 247);
     sc::ripple(cr, 60, h - 48, 26, 0.4);
     sc::ripple(cr, 150, h - 46, 26, 0.4);
     sc::reeds(cr, 14, h - 36, 70, 5, 132);

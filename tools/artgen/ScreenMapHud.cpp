@@ -40,33 +40,34 @@ void pageArrow(cairo_t* cr, double w, double h) {
 
 // The shop stall in the lower right corner; frame 2 lifts the sign and adds a glint.
 void shopStall(cairo_t* cr, double w, double h, bool second) {
-    double top = 40;
-    cairo_rectangle(cr, 18, top + 18, w - 30, h - top - 18);
-    kit::fillOutlinedGradient(cr, pal::woodDark.lighter(0.1), pal::woodDark.darker(0.3), 3);
-    icons::gunAt(cr, 0, 62, top + 46, 96, -14);
-    kit::woodPlanks(cr, 10, h - 52, w - 14, 50, 4, true, 2, pal::wood, 151);
-    // Ammo box on the counter.
-    roundedRect(cr, 86, h - 78, 44, 28, 3);
-    kit::fillOutlinedGradient(cr, hex(0x7d8c46), hex(0x4f5a2a), 2.5);
-    for (int i = 0; i < 3; ++i) {
-        roundedRect(cr, 92 + i * 12, h - 90, 8, 16, 3);
-        kit::fillOutlinedGradient(cr, pal::red.lighter(0.2), pal::red.darker(0.2), 1.5);
-        cairo_rectangle(cr, 92 + i * 12, h - 78, 8, 4);
-        setColor(cr, pal::gold);
-        cairo_fill(cr);
-    }
+    const double top = 38, counterTop = h - 44;
+    // A light back wall so the goods on the counter stand out.
+    cairo_rectangle(cr, 18, top + 14, w - 30, counterTop - top - 10);
+    kit::fillOutlinedGradient(cr, pal::paper, pal::paperDark, 3);
+    kit::woodPlanks(cr, 10, counterTop, w - 14, h - counterTop - 2, 4, true, 2, pal::wood, 151);
     // Striped awning.
     for (int i = 0; i < 6; ++i) {
         double x0 = 6 + i * (w - 8) / 6, x1 = x0 + (w - 8) / 6;
         cairo_move_to(cr, x0, top);
         cairo_line_to(cr, x1, top);
-        cairo_line_to(cr, x1, top + 20);
-        cairo_curve_to(cr, x1, top + 30, x0, top + 30, x0, top + 20);
+        cairo_line_to(cr, x1, top + 14);
+        cairo_curve_to(cr, x1, top + 22, x0, top + 22, x0, top + 14);
         cairo_close_path(cr);
         kit::fillOutlinedGradient(cr, i % 2 ? pal::white : pal::red, i % 2 ? pal::paper : pal::red.darker(0.2), 2);
     }
-    double lift = second ? -4 : 0;
-    roundedRect(cr, 20, 2 + lift, w - 36, 36, 8);
+    // The goods: a gun and a box of shells on the counter.
+    icons::gunAt(cr, 0, 54, counterTop - 12, 86, -6);
+    roundedRect(cr, 96, counterTop - 22, 40, 24, 3);
+    kit::fillOutlinedGradient(cr, hex(0x7d8c46), hex(0x4f5a2a), 2.5);
+    for (int i = 0; i < 3; ++i) {
+        roundedRect(cr, 101 + i * 11, counterTop - 34, 8, 16, 3);
+        kit::fillOutlinedGradient(cr, pal::red.lighter(0.2), pal::red.darker(0.2), 1.5);
+        cairo_rectangle(cr, 101 + i * 11, counterTop - 22, 8, 4);
+        setColor(cr, pal::gold);
+        cairo_fill(cr);
+    }
+    double lift = second ? -3 : 0;
+    roundedRect(cr, 20, 2 + lift, w - 36, 34, 8);
     kit::fillOutlinedGradient(cr, pal::yellow.lighter(0.2), pal::orange, 3);
     kit::Lettering style;
     style.size = 26;
@@ -74,10 +75,10 @@ void shopStall(cairo_t* cr, double w, double h, bool second) {
     style.bottom = pal::paper;
     style.outline = 3;
     style.maxWidth = w - 48;
-    kit::letters(cr, "SHOP", (w - 16) / 2 + 10, 20 + lift, style);
+    kit::letters(cr, "SHOP", (w - 16) / 2 + 10, 19 + lift, style);
     if (second) {
         kit::sparkle(cr, w - 22, 8, 12);
-        kit::sparkle(cr, 40, h - 60, 8);
+        kit::sparkle(cr, 40, counterTop - 20, 8);
     }
 }
 
@@ -104,7 +105,7 @@ void newYearButton(cairo_t* cr, double w, double) {
         kit::strokeLine(cr, 2);
         kit::sparkle(cr, fx, 24, 6);
     }
-    kit::ribbon(cr, cx, 98, 96, 24, pal::gold);
+    kit::ribbon(cr, cx, 95, 96, 22, pal::gold);
     kit::Lettering style;
     style.size = 16;
     style.top = pal::red.lighter(0.2);
@@ -113,7 +114,7 @@ void newYearButton(cairo_t* cr, double w, double) {
     style.outlineColor = pal::white;
     style.shadow = false;
     style.maxWidth = 86;
-    kit::letters(cr, "NEW YEAR", cx, 98, style);
+    kit::letters(cr, "NEW YEAR", cx, 94, style);
 }
 
 void lotteryButton(cairo_t* cr, double, double h) {

@@ -112,10 +112,10 @@ void registerPath() {
     const unsigned colours[] = {0x8fa08a, 0xc9ad7c, 0x8aa2b8, 0xc27a5c, 0xa694c2,
                                 0x5fae9c, 0xe09a4a, 0xe08aa0, 0xdcc04a, 0xd9d6cc};
     for (int i = 0; i < 10; ++i)
-        frame(Sheet::Stage, "SelectLevel_Rocks" + std::to_string(i) + ".png", 48, 34,
+        frame(Sheet::Stage, "SelectLevel_Rocks" + std::to_string(i) + ".png", 56, 40,
               [i, colour = colours[i]](cairo_t* cr, double w, double h) { stone(cr, w, h, hex(colour), 200 + i, i % 3 != 1); });
     for (int i = 0; i < 2; ++i)
-        frame(Sheet::Stage, "SelectLevel_Rocks_grey" + std::to_string(i) + ".png", 48, 34,
+        frame(Sheet::Stage, "SelectLevel_Rocks_grey" + std::to_string(i) + ".png", 56, 40,
               [i](cairo_t* cr, double w, double h) { stone(cr, w, h, hex(i ? 0x7d7d7a : 0x8e8e8a), 230 + i, false); });
     frame(Sheet::Stage, "SelectLevel_Elements3.png", 130, 150, [](cairo_t* cr, double w, double h) {
         levelButton(cr, w, h, hex(0x4e9a3a), true);

@@ -56,14 +56,15 @@ void pausePicture(cairo_t* cr, double w, double h) {
 }
 
 void headingRibbon(cairo_t* cr, double w, double h, const std::string& words, const Rgb& color) {
-    kit::ribbon(cr, w / 2, h / 2 - 3, w - 80, h - 26, color);
+    // The tails hang below the band, so the band sits high in the picture.
+    kit::ribbon(cr, w / 2, h * 0.42, w - 80, h * 0.6, color);
     kit::Lettering style;
     style.size = 38;
     style.top = pal::white;
     style.bottom = pal::yellow.lighter(0.5);
     style.outline = 4;
     style.maxWidth = w - 100;
-    kit::letters(cr, words, w / 2, h / 2 - 5, style);
+    kit::letters(cr, words, w / 2, h * 0.42 - 2, style);
 }
 
 void gear(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {

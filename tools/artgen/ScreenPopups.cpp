@@ -9,14 +9,14 @@ namespace art::popups {
 namespace {
 
 void titleRibbon(cairo_t* cr, double w, double h, const std::string& word, const Rgb& color) {
-    kit::ribbon(cr, w / 2, h / 2 - 2, w - 64, h - 22, color);
+    kit::ribbon(cr, w / 2, h * 0.42, w - 64, h * 0.6, color);
     kit::Lettering style;
     style.size = 30;
     style.top = pal::white;
     style.bottom = pal::paper;
     style.outline = 3.5;
     style.maxWidth = w - 80;
-    kit::letters(cr, word, w / 2, h / 2 - 4, style);
+    kit::letters(cr, word, w / 2, h * 0.42 - 2, style);
 }
 
 // A banner with a battery: empty and red for no energy, full and green otherwise.

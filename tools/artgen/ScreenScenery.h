@@ -24,7 +24,6 @@ void ripple(cairo_t* cr, double cx, double cy, double rx, double alpha = 0.6);
 struct HouseLook {
     bool darkAttic = false;
     bool smoke = true;
-    bool snow = false;
 };
 void house(cairo_t* cr, double x, double y, double w, double h, const HouseLook& look = {});
 // Where the attic window of `house` sits and how big it is, for the pictures that line up

@@ -36,14 +36,14 @@ void gunAt(cairo_t* cr, int gun, double cx, double cy, double len, double angleD
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angleDeg * M_PI / 180);
-    drawGunPicture(cr, gun, -len / 2, -len * 0.4, len, len * 0.8);
+    drawGunPicture(cr, gun, -len / 2, -len * 0.3, len, len * 0.6);
     cairo_restore(cr);
 }
 
 void weaponsTab(cairo_t* cr, double w, double h) {
     // A rifle above a shotgun, as on a rack.
-    gunAt(cr, 2, w * 0.52, h * 0.34, w * 0.8, -10);
-    gunAt(cr, 0, w * 0.48, h * 0.7, w * 0.86, 6);
+    gunAt(cr, 2, w * 0.5, h * 0.36, w * 0.9, -8);
+    gunAt(cr, 0, w * 0.5, h * 0.68, w * 0.9, 6);
 }
 
 void itemsTab(cairo_t* cr, double w, double h) {
