@@ -38,8 +38,6 @@ Vec2 DrawContext::toTarget(Vec2 p) const {
     return view.apply(p);
 }
 
-namespace {
-
 // Clips a convex polygon to an axis-aligned rectangle (one edge at a time).
 void clipPolygon(std::vector<Vertex>& poly, const Rect& r, std::vector<Vertex>& scratch) {
     auto lerp = [](const Vertex& a, const Vertex& b, float t) {
@@ -69,13 +67,21 @@ void clipPolygon(std::vector<Vertex>& poly, const Rect& r, std::vector<Vertex>& 
             const Vertex& b = poly[(i + 1) % poly.size()];
             float da = dist(a), db = dist(b);
             if (da >= 0) scratch.push_back(a);
-            if ((da >= 0) != (db >= 0)) scratch.push_back(lerp(a, b, da / (da - db)));
+            if ((da >= 0) != (db >= 0)) {
+                // Cut from the same end whichever way the edge runs, so two triangles that
+                // share it get the very same point and no pixel falls between them; and put
+                // the point exactly on the clip edge (the rasteriser fills the pixel outside
+                // an edge at 124.99999).
+                bool flip = b.x < a.x || (b.x == a.x && b.y < a.y);
+                Vertex v = flip ? lerp(b, a, db / (db - da)) : lerp(a, b, da / (da - db));
+                if (edge < 2) v.x = edge == 0 ? r.minX() : r.maxX();
+                else v.y = edge == 2 ? r.minY() : r.maxY();
+                scratch.push_back(v);
+            }
         }
         poly.swap(scratch);
     }
 }
-
-}  // namespace
 
 void DrawContext::triangles(Texture* texture, Blend blend, const Affine& world, const Vec2* points, const Vec2* uvs,
                             const Color4B* colors, int count, const int* indices, int indexCount) {

@@ -48,6 +48,10 @@ private:
 // A region of target pixels: a union of disjoint axis-aligned rectangles.
 using Region = std::vector<Rect>;
 
+// Cuts a convex polygon to an axis-aligned rectangle, interpolating colour and texture
+// coordinates; `scratch` is working space.
+void clipPolygon(std::vector<Vertex>& poly, const Rect& r, std::vector<Vertex>& scratch);
+
 struct Projection3D {
     Vec2 pivot;          // in design space
     float m[3][3];       // rotation

@@ -136,8 +136,10 @@ uint8_t Texture::alphaAt(int x, int y) {
 }
 
 void Texture::forgetRenderer() {
-    if (texture_ && !isTarget_) SDL_DestroyTexture(texture_);
-    if (!isTarget_) texture_ = nullptr;
+    // A render target lives only on its renderer: its picture goes with it (it then draws
+    // nothing), and it must not be destroyed again once the renderer has freed it.
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
     owner_ = nullptr;
 }
 
