@@ -9,6 +9,8 @@
 //   opacity first where a fade must start from a given value.
 // - A Together lasts as long as its longest member; shorter members finish early.
 // - Call passes the node that runs the outermost action.
+// - An "ease in and out" given without a rate is EaseSineInOut; the popups that swing with a
+//   slight overshoot use EaseBackInOut.
 #pragma once
 
 #include <functional>

@@ -85,3 +85,16 @@ TEST_F(TimerTest, TimersEndWithTheirNodeAndWaitUntilAdded) {
     frames(30);
     EXPECT_EQ(ticks, before);  // removal with clean-up ended it
 }
+
+TEST_F(TimerTest, ZeroAndNegativeDelaysFireOnTheNextFrame) {
+    auto scene = runScene();
+    auto n = Node::create();
+    scene->addChild(n);
+    std::vector<uint64_t> at;
+    n->scheduleOnce("zero", [&](float) { at.push_back(App::get().frame()); }, 0);
+    n->scheduleOnce("negative", [&](float) { at.push_back(App::get().frame()); }, -5);
+    frames(3);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0], 1u);
+    EXPECT_EQ(at[1], 1u);
+}
