@@ -108,21 +108,31 @@ void Renderer::drawFrame() {
 
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;
+    // The tree is drawn upright, then copied upside down: the software rasteriser reads past
+    // the bottom row of a picture that fills the target when the triangles themselves are
+    // mirrored.
+    SDL_Texture* upright = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target) {
+    if (!upright || !target) {
         log("cannot create a snapshot: %s", SDL_GetError());
+        if (upright) SDL_DestroyTexture(upright);
+        if (target) SDL_DestroyTexture(target);
         return nullptr;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(gRenderer, upright);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
     DrawList list;
-    buildDrawList(root, list, width, height, true);
+    buildDrawList(root, list, width, height);
     submit(list);
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(gRenderer, upright, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     SDL_RenderFlush(gRenderer);
     SDL_SetRenderTarget(gRenderer, previous);
+    SDL_DestroyTexture(upright);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     return Texture::fromTarget(target, width, height);
 }
 

@@ -55,3 +55,17 @@ TEST_F(AppearanceTest, FadesStartFromTheCurrentOpacity) {
     EXPECT_EQ(a->opacity(), 255);
     EXPECT_EQ(b->opacity(), 0);
 }
+
+// A dark veil keeps its opacity to itself: the board on it stays opaque.
+TEST_F(AppearanceTest, ColourLayerVeilDoesNotFadeItsBoard) {
+    auto scene = runScene();
+    auto veil = ColorLayer::create({0, 0, 0, 255});
+    veil->setOpacity(180);
+    scene->addChild(veil);
+    auto board = ColorLayer::create({255, 255, 255, 255}, 50, 50);
+    board->setPosition(100, 100);
+    veil->addChild(board);
+    drawFrame();
+    Color4B c = at(125, 125);
+    EXPECT_TRUE(near(c, 255, 255, 255, 3)) << c;
+}
