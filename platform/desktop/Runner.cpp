@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "AppDelegate.h"
+#include "AutoPlayer.h"
 #include "Audio.h"
 #include "Clock.h"
 #include "DesktopHost.h"
@@ -196,6 +197,26 @@ void windowLoop(DesktopHost& host) {
     }
 }
 
+// --autoplay: the bot plays until its first result board has paid out; a window shows it at
+// the real pace.
+int autoplay(DesktopHost& host, bool show) {
+    AutoPlayer bot;
+    Uint64 next = SDL_GetTicks64();
+    while (!bot.finished() && !host.quitRequested()) {
+        bot.beforeFrame();
+        App::get().step();
+        bot.afterFrame();
+        if (!show) continue;
+        engine::Renderer::drawFrame();
+        SDL_PumpEvents();
+        next += 1000 / 60;
+        if (Uint64 now = SDL_GetTicks64(); now < next) SDL_Delay(static_cast<Uint32>(next - now));
+    }
+    std::printf("%s\n", bot.summary().c_str());
+    std::fflush(stdout);
+    return bot.exitCode();
+}
+
 }  // namespace
 
 int runProgram(const RunOptions& o, const char* argv0) {
@@ -248,7 +269,13 @@ int runProgram(const RunOptions& o, const char* argv0) {
         SDL_SetWindowTitle(w, App::get().viewName().c_str());
 
     int code = 0;
-    if (!script.commands.empty() || !o.script.empty()) {
+    if (o.autoplay) {
+        // A script given with the bot runs after it, on the screen the bot left (a dump, say).
+        code = autoplay(host, !o.headless);
+        if (!script.commands.empty() && !host.quitRequested()) {
+            if (int scripted = playScript(script.commands, host, !o.headless); scripted != 0) code = scripted;
+        }
+    } else if (!script.commands.empty() || !o.script.empty()) {
         code = playScript(script.commands, host, !o.headless);
     } else if (o.headless) {
         // Without a script a headless run lasts until the game asks to quit (or a bot ends it).

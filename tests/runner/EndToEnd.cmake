@@ -27,3 +27,21 @@ execute_process(COMMAND ${PROGRAM} --headless --no-such-option RESULT_VARIABLE r
 if(NOT rc2 EQUAL 2)
   message(FATAL_ERROR "an unknown option gave ${rc2}, not 2")
 endif()
+# From a fresh save the loading scene hands over to the title page, and no picture, sound or
+# text asked for on the way is missing.
+file(WRITE ${WORK}/title.txt "wait 3\ndump ${WORK}/title.json\nshot ${WORK}/title.png\n")
+execute_process(COMMAND ${PROGRAM} --headless --strict-assets --seed 2 --clock "2026-03-01 12:00:00"
+                        --data-dir ${WORK}/fresh --script ${WORK}/title.txt
+                RESULT_VARIABLE rc3 ERROR_VARIABLE err3)
+if(NOT rc3 EQUAL 0)
+  message(FATAL_ERROR "the title page run exited with ${rc3}: ${err3}")
+endif()
+file(READ ${WORK}/title.json title)
+string(JSON page GET "${title}" scenes 0 children 0 class)
+if(NOT page STREQUAL "Page")
+  message(FATAL_ERROR "after loading the scene shows ${page}, not the title page")
+endif()
+file(SIZE ${WORK}/fresh/save.dat saveSize)
+if(NOT saveSize EQUAL 324)
+  message(FATAL_ERROR "the new save is ${saveSize} bytes, not 324")
+endif()

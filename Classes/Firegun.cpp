@@ -1,0 +1,73 @@
+#include "Firegun.h"
+
+#include "Sound.h"
+#include "WeaponData.h"
+
+using namespace engine;
+
+namespace {
+void stopHandle(int handle) {
+    if (handle >= 0) Sound::stopEffect(static_cast<unsigned>(handle));
+}
+}  // namespace
+
+Ptr<Firegun> Firegun::createWithSpriteFrameName(const std::string& frameName) {
+    return createGun<Firegun>(FrameCache::find(frameName), frameName, kFiregunId);
+}
+
+Ptr<Firegun> Firegun::createWithSpriteFrame(Frame* frame) {
+    return createGun<Firegun>(frame, frame ? frame->name() : "", kFiregunId);
+}
+
+void Firegun::gunInit() {
+    setAnchor({0.3f, 0});
+    setPosition(200, 110);
+    fireState = kReady;
+    capacity = weapons[3][kClipSize];
+    fillMagazine();
+    fireAnimA = frames("firegun_Attack", {0}, 0.01f);
+    fireAnimB = frames("firegun_Attack", {1}, 0.01f);
+    fireAnimC = frames("firegun_Attack", {0}, 0.01f);
+    swayAction = standbySway();
+    standbyAnim = FrameList::fromNames({"firegun_Standby.png"}, 0.1f);
+    reloadAnim = frames("firegun_Reload", {0, 1}, 0.3f);
+    standbyState(this);
+}
+
+bool Firegun::skipsTopUp() const { return ammo() <= capacity; }
+
+void Firegun::fire() {
+    stopHandle(stopSound);
+    MagazineGun::fire();
+}
+
+void Firegun::shoot() {
+    loopSound = static_cast<int>(Sound::playEffect(8));
+    runShot(0, 0);
+}
+
+void Firegun::isFinishFire(Node*) {
+    Sound::playEffect(9);
+    if (heldOnField()) {
+        fireState = kReady;
+        fire();
+        return;
+    }
+    stopHandle(loopSound);
+    stopSound = static_cast<int>(Sound::playEffect(9));
+    fireState = kReady;
+    restAfterShot();
+}
+
+void Firegun::stopWEffect() {
+    stopAllActions();
+    fireState = kReady;
+    run(Sequence({Wait(0.01f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    stopHandle(loopSound);
+}
+
+void Firegun::topUp() {
+    fireState = kReloading;
+    run(Sequence({RotateTo(0.15f, 3), RotateTo(0.3f, -3), RotateTo(0.15f, 0), PlayFrames(reloadAnim),
+                  Call([this](Node* n) { reload(n); })}));
+}

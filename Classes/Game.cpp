@@ -1,0 +1,259 @@
+// The battle's set-up, its per-frame update and its lists.
+#include "Game.h"
+
+#include <algorithm>
+
+#include "Actions.h"
+#include "Bullet.h"
+#include "GameData.h"
+#include "House.h"
+#include "Monster.h"
+#include "OilBarrel.h"
+#include "Particles.h"
+#include "Prop.h"
+#include "SaveRecord.h"
+#include "SceneMessage.h"
+#include "Sound.h"
+#include "Sprite.h"
+#include "Weapon.h"
+
+using namespace engine;
+
+int MosquitoSoundNum = 0;
+
+namespace {
+
+Game* shown = nullptr;
+
+constexpr int kShotgunId = 54321;
+
+// Walks a copy of a list, so the callee may add to or remove from the real one.
+template <class T, class Fn>
+void forEachListed(const std::vector<Ptr<T>>& list, Fn fn) {
+    const std::vector<Ptr<T>> copy = list;
+    for (const Ptr<T>& p : copy) fn(p.get());
+}
+
+}  // namespace
+
+Ptr<Scene> Game::scene(int level) {
+    Ptr<Scene> scene = Scene::create();
+    Ptr<Game> game = make<Game>();
+    game->gameInit(level);
+    scene->addChild(game);
+    return scene;
+}
+
+Game* Game::current() { return shown; }
+
+Game::~Game() {
+    if (shown == this) shown = nullptr;
+}
+
+bool Game::gameInit(int levelNumber) {
+    shown = this;
+    Sound::stopBgm();
+    Sound::playBGM(1);
+
+    level = levelNumber;
+    overlayLock = 0;
+    waveIndex = 0;
+    battleCoins = 0;
+    guideStep = -1;
+    coinLabelValue = 0;
+    triggerHeld = spawningStarted = raftStarted = propDragActive = ufoRunning = ended = false;
+    aimPoint = {-1, -1};
+    dragStart = {0, 0};
+    touchEnabled = true;
+    currentWeaponId = kShotgunId;
+    currentPropId = -1;
+    gun = nullptr;
+    levelBoss = nullptr;
+    shotgunCapacity = m_saveData.weaponStates[0].ammo;
+    MosquitoSoundNum = 0;
+
+    waves = GameData::getBattleList(level);
+    speeds = GameData::getSpeedList(level);
+
+    Ptr<TouchListener> touches = TouchListener::create(true);
+    touches->onBegan = [this](Touch& t) { return onTouchBegan(t); };
+    touches->onMoved = [this](Touch& t) { onTouchMoved(t); };
+    touches->onEnded = [this](Touch& t) { onTouchEnded(t); };
+    touches->onCancelled = [this](Touch& t) { onTouchEnded(t); };
+    addListener(touches);
+    Ptr<KeyListener> keys = KeyListener::create();
+    keys->onPressed = [this](int code) { keyCallBack(code); };
+    addListener(keys);
+
+    Ptr<Sprite> background = Sprite::createWithFile("BackgroundEpisode3.jpg");
+    background->setPosition(480, 320);
+    addChild(background, -100);
+
+    // Without its picture the house is an empty sprite: the battle still runs.
+    Ptr<House> house = House::createWithSpriteFrameName("House.png");
+    if (!house) house = House::createEmpty();
+    house->houseInit(level > 0 ? House::kMainHouse : House::kSpecialHouse, this);
+    house->setPosition(house->width() / 2, house->height() / 2);
+    addChild(house, -50, 101);
+    houses = {house};
+
+    Ptr<Sprite> fern1 = Sprite::createWithFrameName("Fern1.png");
+    fern1->setPosition(90, 125);
+    addChild(fern1, 80);
+    Ptr<Sprite> fern2 = Sprite::createWithFrameName("Fern2.png");
+    fern2->setPosition(885, 142);
+    addChild(fern2, 80);
+
+    gun = Weapon::createForId(kShotgunId);
+    if (gun) {
+        gun->setBulletNum(shotgunCapacity);
+        addChild(gun, 10);
+    }
+    bulletEquip();
+
+    scheduleUpdate([this](float dt) { update(dt); });
+
+    wEquipInit();
+    takeGunFromEquipment();
+    pEquipInit();
+    frogInit();
+
+    buildHud();
+    House::placeDefences(this, house.get());
+    Sound::playEffect(15);
+    if (level >= 1 && level <= 42) showTitles();
+
+    explodeAnim = FrameList::fromNames({"explode0.png", "explode1.png", "explode2.png", "explode3.png"}, 0.06f);
+    std::vector<std::string> coins;
+    for (int i = 1; i <= 14; ++i) coins.push_back("Coin" + std::to_string(i) + ".png");
+    coinAnim = FrameList::fromNames(coins, 0.08f);
+    std::vector<std::string> bombs;
+    for (int i = 1; i <= 8; ++i) bombs.push_back("B" + std::to_string(i) + ".png");
+    bombAnim = FrameList::fromNames(bombs, 0.1f);
+    fireBigAnim = FrameList::fromNames({"FireBig0.png", "FireBig1.png", "FireBig2.png", "FireBig3.png"}, 0.15f);
+
+    // While levelReached is 1 the other levels are locked and start no wave. The level-1
+    // guide is not built yet, so the first play of level 1 starts its waves as any replay.
+    if (m_saveData.levelReached != 1 || level == 1)
+        scheduleOnce("comeTheFirstMonster", [this](float dt) { comeTheFirstMonster(dt); }, 2);
+
+    if (Ptr<Particles> snow = Particles::create("snow.plist")) {
+        snow->setPosition(480, 650);
+        snow->setScale(1.1f);
+        snow->setGravity({0, -0.1f});
+        snow->setAdditive(true);
+        addChild(snow, 1);
+    }
+    schedule("notesFly", [this](float dt) { notesFly(dt); }, 0.8f);
+    return true;
+}
+
+// The battle starts with the higher-coded of the two extra guns when one is carried.
+void Game::takeGunFromEquipment() {
+    const int equip = m_saveData.weaponEquip;
+    const int code = equip > 0 ? std::max(equip / 10 % 10, equip % 10) : 0;
+    if (code < 1 || code > 6) {
+        cleanWPIcons(true, 53321);
+        return;
+    }
+    cleanWPIcons(true, 53320 + code);
+    if (gun) gun->removeFromParent();
+    gun = nullptr;
+    currentWeaponId = 54320 + code;
+    changeWeapon();
+}
+
+void Game::update(float) {
+    actOnMessage();
+    checkWaves();
+
+    auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
+    std::stable_sort(monsters.begin(), monsters.end(), byX);
+    std::stable_sort(houses.begin(), houses.end(), byX);
+
+    forEachListed(bullets, [this](Bullet* b) {
+        if (b->parent() == this) b->update();
+    });
+    forEachListed(monsters, [this](Monster* m) {
+        if (m->alive() && m->parent() == this) m->update();
+    });
+    forEachListed(items, [this](Prop* p) {
+        if (p->parent() == this) p->update();
+    });
+}
+
+void Game::actOnMessage() {
+    if (sceneMessage <= 0) return;
+    const int message = sceneMessage;
+    if (message == 10) {
+        // The revive: the house stands again and the battle goes on. The UFO strike that
+        // comes with it flies once the strike exists; until then the house has no cover
+        // beyond its health.
+        sceneMessageAmount = 0;
+        ended = false;
+        if (House* house = mainHouse()) {
+            house->health = house->maxHealth;
+            if (Node* bar = child(102)) bar->run(ScaleTo(0.5f, House::kFullBar, 1));
+        }
+        pEquipInit();
+        refreshLabel(false, 44321);
+    } else if (message >= 212 && message <= 228) {
+        wEquipInit();
+        pEquipInit();
+    } else if (message == 301) {
+        // The big-bomb guide was answered: the bar's big-bomb tag fires it, and only while
+        // one is left.
+        if (m_saveData.propStates[8].count > 0) cleanWPIcons(false, 43329);
+    }
+    overlayLock = 0;
+    sceneMessage = 0;
+}
+
+int Game::creaturesOnField() const {
+    return static_cast<int>(std::count_if(monsters.begin(), monsters.end(), [](const Ptr<Monster>& m) {
+        return m->state != Dead && m->state != BossGone;
+    }));
+}
+
+void Game::checkWaves() {
+    // A battle that has ended (lost and waiting for its revive) spawns nothing more.
+    if (!spawningStarted || ended) return;
+    const int onField = creaturesOnField();
+    if (onField > 1) return;
+    const bool clear = levelBoss ? onField == 1 : onField == 0;
+    if (clear && waveIndex < waves.size()) {
+        comeOnMonsters();
+        return;
+    }
+    if (waveIndex < waves.size()) return;
+    const bool bossLevel = level == 14 || level == 28 || level == 42;
+    // A boss level without its boss on the field (the flying boss of level 28 comes with
+    // the flyers) is won like any other level.
+    if (bossLevel && levelBoss ? levelBoss->alive() : onField > 0) return;
+    unscheduleUpdate();
+    stopAllActions();
+    // The New Year battle ends through its beast instead.
+    if (level < 1 || level > 42) return;
+    requestEnd();
+    scheduleOnce("gameWin", [this](float dt) { gameWin(dt); }, 3.2f);
+}
+
+std::vector<Ptr<Monster>> Game::monsterSnapshot() const { return monsters; }
+std::vector<Ptr<House>> Game::houseSnapshot() const { return houses; }
+
+namespace {
+template <class T>
+void eraseFrom(std::vector<Ptr<T>>& list, T* p) {
+    list.erase(std::remove_if(list.begin(), list.end(), [p](const Ptr<T>& q) { return q.get() == p; }), list.end());
+}
+}  // namespace
+
+void Game::removeMonster(Monster* m) { eraseFrom(monsters, m); }
+void Game::removeBullet(Bullet* b) { eraseFrom(bullets, b); }
+void Game::removeProp(Prop* p) { eraseFrom(items, p); }
+
+House* Game::mainHouse() const {
+    for (const Ptr<House>& h : houses)
+        if (h->houseKind <= 0) return h.get();
+    return nullptr;
+}

@@ -1,0 +1,46 @@
+// Handing the battle over to an overlay for a gift: the unlock gift of a "d" gift box opens
+// over a snapshot of the battle, and the battle hears what was granted through sceneMessage
+// when it is back on top. A gun that has run dry comes here too, with its weapon id.
+#include <string>
+
+#include "App.h"
+#include "Game.h"
+#include "Log.h"
+#include "PauseLayer.h"
+#include "Renderer.h"
+
+using namespace engine;
+
+// Opens the overlay of an unlock gift (codes 212..228). A gun that has run dry hands over
+// with its weapon id instead: the trigger is let go, the gun stands by and the battle goes on.
+void Game::giveSomeEquipMent(int code) {
+    if (code >= 54321 && code <= 54326) {
+        releaseTrigger();
+        return;
+    }
+    if (code < 0) {
+        // Negative codes ask for the big-bomb guide, which this battle does not carry:
+        // nothing opens and the battle goes on.
+        log("giveSomeEquipMent: no overlay for code %d", code);
+        return;
+    }
+    // Another overlay is being opened: the gift waits its turn. While the battle is covered
+    // its timers stand still, so the wait ends when it is back on top. A gift of the last
+    // creature opens before the win board, whose timer waits under the overlay.
+    if (overlayLock == 100) {
+        scheduleOnce("giftWaits" + std::to_string(code), [this, code](float) { giveSomeEquipMent(code); }, 0.1f);
+        return;
+    }
+    App::get().setInputEnabled(false);
+    overlayLock = 100;
+    releaseTrigger();
+    overlayCode = code + (level >= 1 && level <= 42 ? level * 100000 : 0);
+    scheduleOnce("giveSomeEquipMentCallBack", [this](float dt) { giveSomeEquipMentCallBack(dt); }, 0.001f);
+}
+
+void Game::giveSomeEquipMentCallBack(float) {
+    App& app = App::get();
+    Ptr<Texture> snapshot = Renderer::renderToTexture(app.runningScene());
+    app.pushScene(PauseLayer::scene(snapshot, overlayCode, giftBoxPosition));
+    app.setInputEnabled(true);
+}

@@ -1,0 +1,105 @@
+// Spawning: the level's waves one at a time, their gift tokens, the boss or the elite of the
+// last wave, and the wave bar of the head-up display.
+#include <string>
+
+#include "Actions.h"
+#include "Crawl.h"
+#include "Game.h"
+#include "GameData.h"
+#include "House.h"
+#include "MonsterData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kEliteCode = 1000000;
+
+// A walker of `species` on its first walk frame, added to the battle and listed.
+Ptr<Monster> addWalker(Game* battle, const std::string& frame, int species, int code) {
+    Ptr<Crawl> walker = Crawl::createWithSpriteFrameName(frame, species, code);
+    if (!walker) return nullptr;
+    battle->addChild(walker);
+    battle->monsters.push_back(walker);
+    return walker;
+}
+
+// One creature of a species, as a wave makes it. The flyers ('a'..'d') and the piranha ('f')
+// join once their classes exist; until then their characters make nothing.
+Ptr<Monster> spawn(Game* battle, int species, int code) {
+    if (species >= kCrocodile && species <= kBoss) {
+        Ptr<Monster> m = addWalker(battle, std::string(nameStr[species]) + "_Walk0.png", species, code);
+        // Walkers make for the house nearest the field's left edge, the main house at first.
+        if (m && !battle->houses.empty()) static_cast<Crawl*>(m.get())->setTarget(battle->houses.front().get());
+        return m;
+    }
+    if (species == kNian) return addWalker(battle, "nian_Walk0.png", kNian, code);
+    return nullptr;
+}
+
+}  // namespace
+
+void Game::comeTheFirstMonster(float) {
+    spawningStarted = true;
+    comeTheLastestMonster();
+}
+
+void Game::comeOnMonsters() {
+    const size_t left = waves.size() - waveIndex;
+    if (left > 1) {
+        comeTheFirstMonster(0);
+    } else if (left == 1 && !raftStarted) {
+        // The last wave comes behind the raft.
+        raftStarted = true;
+        createRaft();
+    }
+}
+
+void Game::comeTheLastestMonster() {
+    if (waveIndex >= waves.size()) return;
+    createMonster(waves[waveIndex]);
+    ++waveIndex;
+    setProgress(1);
+}
+
+void Game::createMonster(const std::string& wave) {
+    const float speed = waveIndex < speeds.size() ? speeds[waveIndex] : 0.0f;
+    const int code = static_cast<int>(static_cast<float>(level) + speed * 10000.0f);
+    const std::vector<std::string> slots =
+        level > 0 ? GameData::distributeGifts(wave, GameData::giftTokens(level, waveIndex))
+                  : std::vector<std::string>();
+
+    // A token goes to the creature of its character, or to the last one made before it;
+    // a token with neither is dropped.
+    Ptr<Monster> lastMade;
+    for (size_t i = 0; i < wave.size(); ++i) {
+        Ptr<Monster> made = spawn(this, speciesOfCharacter(wave[i]), code);
+        if (made) lastMade = made;
+        if (i < slots.size() && !slots[i].empty() && lastMade) lastMade->createGift(slots[i]);
+    }
+
+    if (waveIndex + 1 != waves.size()) return;
+    if (level == 14) {
+        levelBoss = addWalker(this, std::string(nameStr[kOtterBoss]) + "_Walk0.png", kOtterBoss, code);
+    } else if (level == 28) {
+        // The mosquito boss flies in once the flyers exist.
+    } else if (level == 42) {
+        levelBoss = addWalker(this, std::string(nameStr[kBoss]) + "_Walk0.png", kBoss, code);
+    } else if (!wave.empty()) {
+        const int species = speciesOfCharacter(wave[static_cast<size_t>(lrand48()) % wave.size()]);
+        const int eliteCode = static_cast<int>(static_cast<float>(level) + 10000.0f * speed + kEliteCode);
+        if (species != kBarrel && species != kNian) spawn(this, species, eliteCode);
+    }
+}
+
+void Game::setProgress(float) {
+    const float fraction = waves.empty() ? 1.0f : static_cast<float>(waveIndex) / static_cast<float>(waves.size());
+    if (Node* marker = child(104)) {
+        marker->stopAllActions();
+        marker->run(MoveTo(8, {650 + (1 - fraction) * 280, 609}));
+    }
+    if (Node* fill = child(103)) {
+        fill->stopAllActions();
+        fill->run(ScaleTo(8, fraction * 14.3f, 1));
+    }
+}

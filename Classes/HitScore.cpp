@@ -1,0 +1,70 @@
+#include "HitScore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "Actions.h"
+#include "CharMapLabel.h"
+#include "MonsterData.h"
+#include "SaveRecord.h"
+#include "Sprite.h"
+#include "WeaponData.h"
+
+using namespace engine;
+
+namespace {
+int gunOf(int kind) { return std::clamp(kind - HitScore::kFirstGunKind, 0, 5); }
+
+int gunLevel(int gun) {
+    return std::clamp(static_cast<int>(m_saveData.weaponStates[gun].level), 1, SaveRecord::kMaxLevel);
+}
+
+// Up 50 in 0.5 s, then out in 0.3 s, then gone.
+void riseAndFade(Node* n) { n->run(Sequence({MoveBy(0.5f, {0, 50}), FadeOut(0.3f), RemoveSelf()})); }
+}  // namespace
+
+float HitScore::growth(int level) { return monsterGrowthData[std::clamp(level, 1, 42)]; }
+
+bool HitScore::rollCritical(int kind, int species) {
+    long roll = lrand48() % 100;
+    int resistance = monsterConfig[species][kCritResistance];
+    if (resistance <= 0) return false;
+    return static_cast<float>(roll) <=
+           static_cast<float>(weapons[gunOf(kind)][kCritRating]) / static_cast<float>(resistance);
+}
+
+float HitScore::gunDamage(int kind, int species, int level, bool critical) {
+    int gun = gunOf(kind);
+    int defence = monsterConfig[species][kDefence];
+    if (defence <= 0) return 0;
+    float base = static_cast<float>(weapons[gun][kBaseDamage]) * weaponsGrowthData[gunLevel(gun)];
+    if (critical) base *= 2;
+    return base / static_cast<float>(defence) / growth(level);
+}
+
+float HitScore::rawDamage(float amount, int species, int level) {
+    int defence = monsterConfig[species][kDefence];
+    if (defence <= 0) return 0;
+    return amount / static_cast<float>(defence) / growth(level);
+}
+
+int HitScore::shownNumber(float value, float scale) {
+    int base = static_cast<int>(value * scale);
+    if (base <= 0) return base;
+    return base + static_cast<int>(lrand48() % base);
+}
+
+void HitScore::showCritical(Node* creature, Vec2 at) {
+    Ptr<Sprite> mark = Sprite::createWithFrameName("critical.png");
+    mark->setPosition(at.x, at.y + static_cast<float>(lrand48() % 20));
+    creature->addChild(mark);
+    riseAndFade(mark.get());
+}
+
+void HitScore::showNumber(Node* creature, int value, Vec2 at) {
+    Ptr<CharMapLabel> number = CharMapLabel::create("numbers.png", 42, 56, U'0', std::to_string(value));
+    number->setPosition(at.x, at.y + static_cast<float>(lrand48() % 20));
+    creature->addChild(number);
+    riseAndFade(number.get());
+}

@@ -1,0 +1,80 @@
+#include "Loading.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "Actions.h"
+#include "App.h"
+#include "Frame.h"
+#include "Game.h"
+#include "GameData.h"
+#include "Launch.h"
+#include "Page.h"
+#include "Sound.h"
+#include "Sprite.h"
+
+using namespace engine;
+
+namespace {
+const char* const kSheets[Loading::kSteps] = {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"};
+}
+
+Ptr<Scene> Loading::createScene() {
+    Ptr<Scene> scene = Scene::create();
+    Ptr<Loading> layer = make<Loading>();
+    layer->initLoading();
+    scene->addChild(layer);
+    return scene;
+}
+
+bool Loading::initLoading() {
+    // A run with --seed repeats every draw of the game; otherwise the time seeds it.
+    const LaunchOptions& launch = launchOptions();
+    srand48(launch.seed ? *launch.seed : static_cast<long>(std::time(nullptr)));
+    GameData::create();
+    Sound::playBGM(0);
+    steps_ = kSteps;
+    nextStep_ = 0;
+
+    Rect visible = App::get().visibleRect();
+    Ptr<Sprite> intro = Sprite::createWithFile("Comic_Intro1.png");
+    intro->setPosition(visible.midX(), visible.midY());
+    intro->setScale(10.0f / 7.0f);
+    addChild(intro, 1);
+
+    Ptr<Sprite> frame = Sprite::createWithFile("EnergyBars3.png");
+    frame->setAnchor({0, 0.5f});
+    frame->setPosition(visible.size.width / 2 - frame->width() / 2, visible.size.height / 4);
+    addChild(frame, 1);
+
+    Ptr<Sprite> fill = Sprite::createWithFile("barGreen.png");
+    fill->setAnchor({0, 0.5f});
+    fill->setPosition(frame->x() + 6, frame->y());
+    fill->setScaleX(0);
+    addChild(fill, 5, kBarTag);
+
+    run(Call([this](Node* sender) { loadingCallBack(sender); }));
+    return true;
+}
+
+void Loading::loadingCallBack(Node*) {
+    int s = nextStep_++;
+    if (s < steps_) {
+        FrameCache::loadSheet(kSheets[s]);
+        if (Node* fill = child(kBarTag)) {
+            fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
+        }
+        return;
+    }
+    gotoNewLayer();
+}
+
+void Loading::gotoNewLayer() {
+    // The runner's --level goes straight to a battle with the save as it is.
+    const LaunchOptions& launch = launchOptions();
+    if (launch.hasLevel) {
+        App::get().replaceScene(Game::scene(launch.level));
+        return;
+    }
+    App::get().replaceScene(Page::scene());
+}

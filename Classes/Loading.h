@@ -1,0 +1,23 @@
+// Loading is the first scene: it seeds the random draws, prepares the game data and the
+// sound, starts the menu music, and loads the four sprite sheets one step at a time behind a
+// progress bar (each step ends in a 0.5 s bar animation), then shows the title page.
+#pragma once
+
+#include "Scene.h"
+
+class Loading : public engine::Layer {
+public:
+    static constexpr int kSteps = 4;
+    static constexpr int kBarTag = 11;
+
+    static engine::Ptr<engine::Scene> createScene();
+    const char* className() const override { return "Loading"; }
+
+    bool initLoading();
+    void loadingCallBack(engine::Node* sender);
+    void gotoNewLayer();
+
+private:
+    int steps_ = kSteps;
+    int nextStep_ = 0;
+};

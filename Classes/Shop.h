@@ -1,0 +1,12 @@
+// Shop is where coins buy ammunition, items, defences and upgrades. Until the shop is built
+// it is a plain scene that goes back to the title page on a tap.
+#pragma once
+
+#include "Scene.h"
+
+class Shop : public engine::Layer {
+public:
+    static engine::Ptr<engine::Scene> scene();
+    const char* className() const override { return "Shop"; }
+    bool shopInit();
+};

@@ -1,0 +1,91 @@
+#include "Shotgun.h"
+
+#include <algorithm>
+
+#include "Game.h"
+#include "Sound.h"
+#include "WeaponData.h"
+
+using namespace engine;
+
+Ptr<Shotgun> Shotgun::createWithSpriteFrameName(const std::string& frameName) {
+    return createGun<Shotgun>(FrameCache::find(frameName), frameName, kShotgunId);
+}
+
+Ptr<Shotgun> Shotgun::createWithSpriteFrame(Frame* frame) {
+    return createGun<Shotgun>(frame, frame ? frame->name() : "", kShotgunId);
+}
+
+void Shotgun::gunInit() {
+    setAnchor({0.3f, 0});
+    setPosition(205, 110);
+    fireState = kReady;
+    // Unknown until the battle hands over the shells it kept (setBulletNum).
+    bulletNum = -1;
+    capacity = ammo();
+    fireAnimA = frames("shotgun_Attack", {1}, 0.1f);
+    fireAnimB = frames("shotgun_Attack", {2, 3}, 0.1f);
+    fireAnimC = frames("shotgun_Attack", {0}, 0.1f);
+    swayAction = standbySway();
+    standbyAnim = FrameList::fromNames({"shotgun_Standby.png"}, 0.2f);
+    reloadAnim = frames("shotgun_Reload", {0, 1}, 0.3f);
+    flashAnim = frames("shotgunEffect", {0, 1}, 0.1f);
+    standbyState(this);
+}
+
+void Shotgun::fire() {
+    if (fireState == kFiring) return;
+    if (bulletNum <= 0) {
+        // An empty tube loads, unless a shell is already on its way in.
+        if (fireState != kReloading) standbyState(this);
+        return;
+    }
+    stopCycle();
+    fireState = kFiring;
+    Sound::playEffect(6);
+    runShot(12, 0.2f);
+    showFlash({128, 62}, [this](Node* n) { removeEffect(n); });
+    launch();
+    bulletNum -= 1;
+    if (Game* g = battle()) g->shotgunCapacity -= 1;
+    refreshDisplay();
+}
+
+void Shotgun::isFinishFire(Node*) {
+    fireState = kReady;
+    if (heldOnField()) {
+        fire();
+        return;
+    }
+    run(Sequence({Wait(0.1f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+}
+
+// One shell goes in; the tube never holds more than its size.
+void Shotgun::reload(Node*) {
+    bulletNum = std::min(bulletNum + 1, ammo());
+    Sound::playEffect(14);
+    if (Game* g = battle()) g->shotgunCapacity = bulletNum;
+    refreshDisplay();
+    fireState = kReady;
+    if (heldOnField()) {
+        fire();
+        return;
+    }
+    standbyState(this);
+}
+
+void Shotgun::standbyState(Node*) {
+    stopAllActions();
+    if (bulletNum >= capacity) {
+        run(swayAction);
+        return;
+    }
+    fireState = kReloading;
+    run(Sequence({Together({RotateTo(0.3f, 0), PlayFrames(reloadAnim)}), Call([this](Node* n) { reload(n); })}));
+}
+
+void Shotgun::setBulletNum(int count) { bulletNum = count; }
+
+void Shotgun::stopWEffect() {}
+
+void Shotgun::removeEffect(Node* node) { node->removeFromParent(); }

@@ -1,0 +1,12 @@
+// Stage is the stage map: the scrolling map of the three episodes where the player picks a
+// level. Until the map is built it is a plain scene that goes back to the title page on a tap.
+#pragma once
+
+#include "Scene.h"
+
+class Stage : public engine::Layer {
+public:
+    static engine::Ptr<engine::Scene> scene();
+    const char* className() const override { return "Stage"; }
+    bool initStage();
+};

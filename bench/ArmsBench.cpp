@@ -1,0 +1,111 @@
+// The battle's tick with a held flamethrower in the last wave of level 42: five fireballs a
+// shot, about 33 shots a second, each bullet testing every creature on the field each frame.
+// The creatures are given health enough to outlast the run, and the house a shield, so the
+// level never ends. Two figures: Game::update alone (the sorts, the bullets' flight hits, the
+// creatures, the items), and the whole frame (input, the gun's cycle, every flight and the
+// update), without drawing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "App.h"
+#include "Audio.h"
+#include "Crawl.h"
+#include "Files.h"
+#include "Frame.h"
+#include "Game.h"
+#include "GameData.h"
+#include "House.h"
+#include "Input.h"
+#include "Monster.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFiregunCode = 4;
+
+void makeTough(Game* g) {
+    for (const auto& m : g->monsterSnapshot())
+        if (auto* c = dynamic_cast<Crawl*>(m.get())) c->maxHealth = c->health = 1e12f;
+    House* house = g->mainHouse();
+    house->maxHealth = house->health = 1e12f;
+}
+
+// Level 42 with the flamethrower carried, stepped into its last wave, the finger held down
+// on the crowd.
+Game* flamingLastWave() {
+    const auto dir = std::filesystem::temp_directory_path() / ("mg-armsbench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Files::setWritableDir(dir.string());
+    Files::setResourceDirs({MG_RESOURCES_DIR});
+    Audio::init(Audio::Backend::Recording);
+    Renderer::openHeadless();
+    App::get().reset();
+    GameData::create();
+    for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
+        FrameCache::loadSheet(sheet);
+    m_saveData.levelReached = 42;
+    m_saveData.weaponStates[kFiregunCode - 1].ownMark = 150;
+    m_saveData.weaponStates[kFiregunCode - 1].ammo = 100000000;
+    m_saveData.weaponEquip = 100 + kFiregunCode;
+    srand48(42);
+
+    App::get().runScene(Game::scene(42));
+    Game* g = Game::current();
+    for (int i = 0; i < 130; ++i) App::get().step();  // the first wave is out
+    for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
+    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+    makeTough(g);
+    for (int i = 0; i < 60 * 8; ++i) {
+        App::get().step();
+        makeTough(g);  // the walkers of the last wave as they arrive
+    }
+    App::get().queueTouch({TouchEvent::Began, 1, {620, 120}});
+    for (int i = 0; i < 60; ++i) App::get().step();
+    return g;
+}
+
+void report(benchmark::State& state, Game* g) {
+    int alive = 0;
+    for (const auto& m : g->monsters) alive += m->alive() ? 1 : 0;
+    state.counters["creatures"] = alive;
+    state.counters["bullets"] = static_cast<double>(g->bullets.size());
+}
+
+void tearDown() {
+    App::get().reset();
+    Renderer::close();
+    Audio::shutdown();
+}
+
+void BM_ArmsUpdateFlamethrowerLastWave(benchmark::State& state) {
+    Game* g = flamingLastWave();
+    report(state, g);
+    // The update alone does not move the fireballs; keep the bullets of one moment in flight.
+    for (auto _ : state) g->update(App::kStep);
+    tearDown();
+}
+
+void BM_ArmsFrameFlamethrowerLastWave(benchmark::State& state) {
+    Game* g = flamingLastWave();
+    const unsigned long before = static_cast<unsigned long>(m_saveData.weaponStates[kFiregunCode - 1].ammo);
+    for (auto _ : state) App::get().step();
+    const double seconds = static_cast<double>(state.iterations()) * App::kStep;
+    const unsigned long shots = before - static_cast<unsigned long>(m_saveData.weaponStates[kFiregunCode - 1].ammo);
+    state.counters["shotsPerGameSecond"] = static_cast<double>(shots) / seconds;
+    report(state, g);
+    tearDown();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArmsUpdateFlamethrowerLastWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArmsFrameFlamethrowerLastWave)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+BENCHMARK_MAIN();

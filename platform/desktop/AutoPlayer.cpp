@@ -1,0 +1,332 @@
+#include "AutoPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "App.h"
+#include "Bullet.h"
+#include "Game.h"
+#include "ImageItem.h"
+#include "Input.h"
+#include "Menu.h"
+#include "MenuItem.h"
+#include "Monster.h"
+#include "Page.h"
+#include "PauseLayer.h"
+#include "SaveRecord.h"
+#include "Scene.h"
+#include "Sprite.h"
+#include "Weapon.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFinger = 0;
+constexpr unsigned long kLookEvery = 6;  // frames between looks for buttons and popups
+constexpr int kShotgunId = 54321;
+constexpr int kRaftTag = 2001;
+constexpr int kGunIconTag = 53320;
+
+// Depth first; `visit` returns true to stop.
+bool walk(Node* root, const std::function<bool(Node*)>& visit) {
+    if (visit(root)) return true;
+    for (const Ptr<Node>& c : root->children())
+        if (walk(c.get(), visit)) return true;
+    return false;
+}
+
+// The direct child of the top scene that is a T.
+template <class T>
+T* layerOf(Scene* scene) {
+    for (const Ptr<Node>& c : scene->children())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+Node* layerNamed(Scene* scene, const std::string& name) {
+    for (const Ptr<Node>& c : scene->children())
+        if (name == c->className()) return c.get();
+    return nullptr;
+}
+
+// Nothing above the node is still moving it into place (a board swinging in, a popup growing).
+bool settled(Node* node) {
+    for (Node* n = node->parent(); n; n = n->parent())
+        if (n->runningActions() > 0) return false;
+    return true;
+}
+
+// A menu item a finger could press now.
+bool pressable(Node* node) {
+    auto* item = dynamic_cast<MenuItem*>(node);
+    if (!item || !item->enabled() || !item->visibleInTree()) return false;
+    for (Node* n = item->parent(); n; n = n->parent())
+        if (auto* menu = dynamic_cast<Menu*>(n)) return menu->enabled();
+    return true;
+}
+
+// The first pressable picture button showing `picture`.
+MenuItem* buttonShowing(Node* root, const std::string& picture) {
+    MenuItem* found = nullptr;
+    walk(root, [&](Node* n) {
+        auto* item = dynamic_cast<ImageItem*>(n);
+        if (!item || !pressable(item)) return false;
+        auto* normal = dynamic_cast<Sprite*>(item->child(ImageItem::kNormalTag));
+        if (!normal || normal->pictureName() != picture) return false;
+        found = item;
+        return true;
+    });
+    return found;
+}
+
+MenuItem* buttonTagged(Node* root, int tag) {
+    MenuItem* found = nullptr;
+    walk(root, [&](Node* n) {
+        if (n->tag() != tag || !pressable(n)) return false;
+        found = static_cast<MenuItem*>(n);
+        return true;
+    });
+    return found;
+}
+
+Vec2 middleOf(Node* node) { return node->toWorldSpace({node->width() / 2, node->height() / 2}); }
+
+bool onScreen(Vec2 p) { return p.x > 5 && p.x < 955 && p.y > 5 && p.y < 635; }
+
+}  // namespace
+
+AutoPlayer::AutoPlayer() = default;
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::press(Vec2 at) {
+    App::get().queueTouch({TouchEvent::Began, kFinger, at});
+    fingerDown_ = true;
+    finger_ = at;
+}
+
+void AutoPlayer::moveTo(Vec2 at) {
+    App::get().queueTouch({TouchEvent::Moved, kFinger, at});
+    finger_ = at;
+}
+
+void AutoPlayer::lift() {
+    if (!fingerDown_) return;
+    App::get().queueTouch({TouchEvent::Ended, kFinger, finger_});
+    fingerDown_ = false;
+}
+
+void AutoPlayer::tap(Node* item) {
+    tapAt(middleOf(item));
+}
+
+void AutoPlayer::tapAt(Vec2 at) {
+    if (fingerDown_) {
+        lift();  // one finger: the trigger comes up first, the tap follows on the next frame
+        nextLook_ = frame_ + 1;
+        return;
+    }
+    press(at);
+    liftDue_ = true;
+}
+
+void AutoPlayer::beforeFrame() {
+    ++frame_;
+    if (finished_) return;
+    App& app = App::get();
+    if (app.gameTime() > kGiveUpSeconds) {
+        lift();
+        finished_ = true;
+        won_ = false;
+        return;
+    }
+    if (liftDue_) {
+        liftDue_ = false;
+        lift();
+        return;
+    }
+    Scene* top = app.runningScene();
+    if (!top || app.hasPendingSceneChange()) return;
+
+    if (auto* overlay = layerOf<PauseLayer>(top)) {
+        onPauseLayer(overlay);
+        return;
+    }
+    if (continued_) {
+        // The board has paid and handed over to the map or the shop.
+        lift();
+        finished_ = true;
+        return;
+    }
+    if (auto* game = layerOf<Game>(top)) {
+        onBattle(game);
+        return;
+    }
+    if (frame_ < nextLook_) return;
+    nextLook_ = frame_ + kLookEvery;
+    if (fingerDown_) {
+        lift();
+    } else if (Node* guide = layerNamed(top, "GuideLayer")) {
+        (void)guide;
+        tapAt({72, 48});  // the big-bomb guide waits for its button
+    } else if (auto* page = layerOf<Page>(top)) {
+        if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
+    }
+}
+
+void AutoPlayer::onPauseLayer(PauseLayer* layer) {
+    if (frame_ < nextLook_) return;
+    nextLook_ = frame_ + kLookEvery;
+    if (fingerDown_) {
+        lift();
+        return;
+    }
+    if (continued_) return;
+    if (Node* gift = layer->child(PauseLayer::kGiftBoardTag)) {
+        if (gift->runningActions() == 0)
+            if (MenuItem* take = buttonShowing(gift, "getGift.png")) tap(take);
+        return;
+    }
+    Sprite* board = layer->resultBoard();
+    if (!board || board->runningActions() > 0) return;
+    if (MenuItem* go = buttonTagged(board, PauseLayer::kContinueTag)) {
+        won_ = layer->overlayKind == PauseLayer::kWin || layer->overlayKind == PauseLayer::kNewYearWin;
+        coinsPaid_ = layer->overlayKind == PauseLayer::kNewYearWin ? layer->overlayAmount % 10000 : layer->settledAmount();
+        tap(go);
+        continued_ = true;
+        return;
+    }
+    if (board->child(PauseLayer::kCountdownTag)) {
+        // The revive offer: a potion is worth spending; without one the bot lets the battle go.
+        MenuItem* choice = m_saveData.revivePotions >= 1 ? buttonShowing(board, "pauseButtom.png")
+                                                         : buttonShowing(board, "BuyCoins_Icons6.png");
+        if (choice) tap(choice);
+        return;
+    }
+    if (layer->overlayKind == PauseLayer::kPause || layer->overlayKind == PauseLayer::kSettings) {
+        // Not asked for by the bot (the window lost focus, say): back to the battle.
+        App::get().queueKey({kKeyBack, true});
+        App::get().queueKey({kKeyBack, false});
+    }
+}
+
+void AutoPlayer::onBattle(Game* game) {
+    level_ = game->level;
+    if (frame_ >= nextLook_) {
+        nextLook_ = frame_ + kLookEvery;
+        if (answerGuide(game) || claimOrTap(game) || switchDryGun(game)) return;
+    }
+    aim(game);
+}
+
+// The level-1 guide: any touch clears the screen guide, then the bottles must be shot.
+bool AutoPlayer::answerGuide(Game* game) {
+    for (const Ptr<Node>& c : game->children())
+        if (std::string("ShopPopups") == c->className()) {
+            tapAt({480, 320});
+            return true;
+        }
+    if (game->guideStep == 0 && game->child(108) && game->touchEnabled) {
+        tapAt({580, 100});
+        return true;
+    }
+    return false;
+}
+
+// Reward popups of gift boxes, gift boxes that want a tap, and the raft.
+bool AutoPlayer::claimOrTap(Node* root) {
+    if (MenuItem* take = buttonShowing(root, "getGift.png"); take && settled(take)) {
+        tap(take);
+        return true;
+    }
+    if (MenuItem* box = buttonShowing(root, "Gift.png"); box && onScreen(middleOf(box))) {
+        tap(box);
+        return true;
+    }
+    if (Node* menu = root->child(kRaftTag)) {
+        Node* raft = menu->child(kRaftTag);
+        if (raft && raft != tappedRaft_ && pressable(raft) && onScreen(middleOf(raft))) {
+            tappedRaft_ = raft;  // once: it sinks 0.2 s after the tap
+            tap(raft);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A gun that has fired its last round is put away for one that still has ammunition; the
+// shotgun never runs out.
+bool AutoPlayer::switchDryGun(Game* game) {
+    const int id = game->currentWeaponId;
+    if (id == kShotgunId || !game->gun || id < kShotgunId || id > kShotgunId + 5) return false;
+    if (game->gun->bulletNum > 0 || m_saveData.weaponStates[id - kShotgunId].ammo >= 1) return false;
+    const int equip = m_saveData.weaponEquip;
+    const int codes[2] = {equip / 10 % 10, equip % 10};
+    int pick = 1;
+    for (int code : codes)
+        if (code > 1 && code <= 6 && code != id - kShotgunId + 1 && code > pick &&
+            m_saveData.weaponStates[code - 1].ammo >= 1)
+            pick = code;
+    Node* menu = game->child(kGunIconTag + pick);
+    MenuItem* icon = menu ? buttonTagged(menu, kGunIconTag + pick) : nullptr;
+    if (!icon) return false;
+    tap(icon);
+    return true;
+}
+
+// Holds the finger on the live creature nearest the house that can be shot at.
+void AutoPlayer::aim(Game* game) {
+    if (liftDue_ || !game->touchEnabled || game->guideStep == 0) return;
+    if (fingerDown_ && !game->triggerHeld) {
+        // The battle let go of the finger (an overlay came and went): lift and press again.
+        lift();
+        return;
+    }
+    bool found = false;
+    Vec2 target;
+    for (const Ptr<Monster>& m : game->monsters) {
+        if (!m->alive() || !m->isRunning()) continue;
+        const Rect box = m->worldBox();
+        Vec2 p{box.midX(), box.midY()};
+        if (p.x <= 285 || p.y >= 495 || !onScreen(p)) continue;
+        if (!found || p.x < target.x) target = p, found = true;
+    }
+    if (!found) {
+        lift();
+        return;
+    }
+    if (!fingerDown_)
+        press(target);
+    else if (std::hypot(target.x - finger_.x, target.y - finger_.y) > 2)
+        moveTo(target);
+}
+
+void AutoPlayer::afterFrame() {
+    Game* game = Game::current();
+    if (!game || App::get().runningScene() != game->Node::scene()) {
+        seenBullets_.clear();
+        return;
+    }
+    std::vector<Ptr<Bullet>> now;
+    for (const Ptr<Bullet>& b : game->bullets) {
+        if (b->kind < kShotgunId || b->kind > kShotgunId + 5) continue;
+        bool old = false;
+        for (const Ptr<Bullet>& s : seenBullets_)
+            if (s == b) old = true;
+        if (!old) ++shots_;
+        now.push_back(b);
+    }
+    seenBullets_ = std::move(now);
+}
+
+std::string AutoPlayer::summary() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: level %d %s, %.1f game s, coins %d, shots %d", level_,
+                  !continued_ ? "none" : won_ ? "win" : "loss", App::get().gameTime(), coinsPaid_, shots_);
+    return line;
+}
+
+}  // namespace desktop

@@ -1,0 +1,141 @@
+// A battle on the fixed 1/60 s step with the real pictures, a fixed seed and clock, and no
+// waves of its own: each test puts the creatures it needs onto the field, where they walk,
+// strike and die through the same calls the battle makes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../game/DataTestSupport.h"
+#include "App.h"
+#include "Audio.h"
+#include "Crawl.h"
+#include "Files.h"
+#include "Frame.h"
+#include "Game.h"
+#include "GameData.h"
+#include "House.h"
+#include "MonsterData.h"
+#include "Prop.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+#include "SceneMessage.h"
+
+namespace creaturetest {
+
+// A battle item that only lies on the field: the effects read its kind, its age and whether
+// the battle still lists it.
+class FieldItem : public Prop {
+public:
+    void update() override {}
+};
+
+class CreatureTest : public datatest::SaveDirTest {
+protected:
+    void SetUp() override {
+        SaveDirTest::SetUp();
+        engine::App::get().reset();
+        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
+        engine::Audio::init(engine::Audio::Backend::Recording);
+        ASSERT_TRUE(engine::Renderer::openHeadless());
+        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
+        GameData::create();
+        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
+            engine::FrameCache::loadSheet(sheet);
+        m_saveData.levelReached = 2;
+        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
+        srand48(42);
+    }
+    void TearDown() override {
+        engine::App::get().reset();
+        engine::FrameCache::clear();
+        engine::Renderer::close();
+        engine::Audio::shutdown();
+        SaveDirTest::TearDown();
+    }
+
+    // The battle of `level` with its waves held back.
+    Game* battle(int level) {
+        engine::App::get().runScene(Game::scene(level));
+        Game* g = Game::current();
+        if (g) g->unschedule("comeTheFirstMonster");
+        return g;
+    }
+
+    // A walker of `species` made as the battle makes it, then set down at `x` on its lane and
+    // sent walking from there.
+    Crawl* put(Game* g, int species, int code, float x) {
+        engine::Ptr<Crawl> c =
+            Crawl::createWithSpriteFrameName(std::string(nameStr[species]) + "_Walk0.png", species, code);
+        if (!c) return nullptr;
+        c->setX(x);
+        g->addChild(c);
+        g->monsters.push_back(c);
+        if (species <= kBoss) c->setTarget(g->mainHouse());
+        c->walk();
+        return c.get();
+    }
+
+    // A battle item of `kind` (44321 + index) placed now, listed by the battle.
+    FieldItem* placeItem(Game* g, int kind) {
+        engine::Ptr<FieldItem> item = engine::make<FieldItem>();
+        item->propKind = kind;
+        item->createdAt = GameData::getTimeNow();
+        g->addChild(item);
+        g->items.push_back(item);
+        return item.get();
+    }
+
+    // A road block at `x` with `health` left, listed among the houses.
+    House* placeRoadBlock(Game* g, float x, float health) {
+        engine::Ptr<House> block = House::createWithSpriteFrameName("roadBlock0.png");
+        if (!block) return nullptr;
+        block->houseInit(House::kRoadBlock, nullptr);
+        block->health = health;
+        block->setPosition(x, 60);
+        g->addChild(block);
+        g->houses.push_back(block);
+        return block.get();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::App::get().step();
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Steps until `done` holds, at most `limit` seconds; the frames it took, or -1.
+    int until(const std::function<bool()>& done, float limit) {
+        const int most = static_cast<int>(limit * 60);
+        for (int i = 0; i <= most; ++i) {
+            if (done()) return i;
+            engine::App::get().step();
+        }
+        return -1;
+    }
+
+    static bool listed(Game* g, const Monster* m) {
+        for (const auto& p : g->monsters)
+            if (p.get() == m) return true;
+        return false;
+    }
+    // How often `effect` (a sound number) was played since the journal was last cleared.
+    static int played(int effect) {
+        const std::string line = "effect Sound/" + std::to_string(effect) + ".ogg";
+        int n = 0;
+        for (const auto& l : engine::Audio::journal())
+            if (l == line) ++n;
+        return n;
+    }
+    // Direct children of the battle showing `picture`.
+    static int countPictures(Game* g, const std::string& picture) {
+        int n = 0;
+        for (const auto& c : g->children())
+            if (auto* s = dynamic_cast<engine::Sprite*>(c.get()); s && s->pictureName() == picture) ++n;
+        return n;
+    }
+};
+
+}  // namespace creaturetest

@@ -1,0 +1,140 @@
+// A real battle on the fixed 1/60 s step for the drop and gift tests: the real pictures and
+// sheets, a fresh save record in its own directory, a fixed clock and seeded draws. The
+// battle starts on a level with `levelReached` 1, where no wave comes, so every drop in a
+// test is the one it asks for; tests that need creatures open the levels first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../game/DataTestSupport.h"
+#include "App.h"
+#include "Audio.h"
+#include "CharMapLabel.h"
+#include "Files.h"
+#include "Frame.h"
+#include "Game.h"
+#include "GameData.h"
+#include "ImageItem.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+#include "Scene.h"
+#include "SceneMessage.h"
+#include "Sprite.h"
+
+namespace dropstest {
+
+inline void walk(engine::Node* root, const std::function<void(engine::Node*)>& visit) {
+    visit(root);
+    for (const auto& c : root->children()) walk(c.get(), visit);
+}
+
+// Direct children of `parent` showing `picture`.
+inline std::vector<engine::Sprite*> childrenShowing(engine::Node* parent, const std::string& picture) {
+    std::vector<engine::Sprite*> found;
+    for (const auto& c : parent->children())
+        if (auto* s = dynamic_cast<engine::Sprite*>(c.get()); s && s->pictureName() == picture) found.push_back(s);
+    return found;
+}
+
+// The first menu button anywhere under `root` whose normal picture is `picture`.
+inline engine::ImageItem* buttonShowing(engine::Node* root, const std::string& picture) {
+    engine::ImageItem* found = nullptr;
+    walk(root, [&](engine::Node* n) {
+        auto* item = dynamic_cast<engine::ImageItem*>(n);
+        auto* image = item ? dynamic_cast<engine::Sprite*>(item->normalImage()) : nullptr;
+        if (!found && image && image->pictureName() == picture) found = item;
+    });
+    return found;
+}
+
+class DropsTest : public datatest::SaveDirTest {
+protected:
+    void SetUp() override {
+        SaveDirTest::SetUp();
+        engine::App::get().reset();
+        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
+        engine::Audio::init(engine::Audio::Backend::Recording);
+        ASSERT_TRUE(engine::Renderer::openHeadless());
+        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
+        engine::FrameCache::clear();
+        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
+            ASSERT_TRUE(engine::FrameCache::loadSheet(sheet)) << sheet;
+        freshRecord();
+        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
+        srand48(11);
+    }
+    void TearDown() override {
+        engine::App::get().reset();
+        engine::Renderer::close();
+        engine::Audio::shutdown();
+        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
+        SaveDirTest::TearDown();
+    }
+
+    // A first-start record (no file), with the levels still locked.
+    void freshRecord() {
+        std::filesystem::remove(GameData::saveFile());
+        std::filesystem::remove(GameData::saveFile() + ".tmp");
+        std::memset(&m_saveData, 0, sizeof(m_saveData));
+        GameData::create();
+        m_saveData.levelReached = 1;
+    }
+
+    // Starts the battle of `level` with the record as the test left it.
+    Game* startBattle(int level) {
+        engine::App::get().reset();
+        engine::App::get().runScene(Game::scene(level));
+        frames(1);
+        return Game::current();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::App::get().step();
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    engine::Scene* top() { return engine::App::get().runningScene(); }
+
+    // A finger down and up on the middle of a node, as two frames.
+    void tap(engine::Node* n) {
+        const engine::Rect box = n->worldBox();
+        const engine::Vec2 at{box.midX(), box.midY()};
+        engine::App::get().queueTouch({engine::TouchEvent::Began, 1, at});
+        frames(1);
+        engine::App::get().queueTouch({engine::TouchEvent::Ended, 1, at});
+        frames(1);
+    }
+
+    std::string shownText(Game* g, int tag) {
+        auto* label = dynamic_cast<engine::CharMapLabel*>(g->child(tag));
+        return label ? label->text() : "<no label>";
+    }
+
+    // Saves a picture of the screen when MG_SHOTS_DIR is set, to look at by eye.
+    void shot(const std::string& name) {
+        if (const char* dir = std::getenv("MG_SHOTS_DIR")) {
+            engine::Renderer::drawFrame();
+            engine::Renderer::savePNG(std::string(dir) + "/" + name);
+        }
+    }
+
+    // True when "save.dat" holds the record as it is in memory.
+    bool savedAsInMemory() {
+        const SaveRecord r = savedRecord();
+        return std::memcmp(&r, &m_saveData, sizeof r) == 0;
+    }
+
+    // The record as it is in "save.dat".
+    SaveRecord savedRecord() {
+        SaveRecord r{};
+        const std::vector<unsigned char> bytes = datatest::readBytes(GameData::saveFile());
+        EXPECT_EQ(bytes.size(), sizeof(SaveRecord));
+        if (bytes.size() == sizeof(SaveRecord)) std::memcpy(&r, bytes.data(), sizeof r);
+        return r;
+    }
+};
+
+}  // namespace dropstest

@@ -1,0 +1,223 @@
+// The win and lose boards: the code decoding and the swing, the count-up, the bonus rows, and
+// what continue pays and where it leads.
+#include <cstring>
+
+#include "OverlayFixture.h"
+#include "Stage.h"
+
+using namespace engine;
+using overlaytest::OverlayTest;
+
+namespace {
+
+class ResultBoardTest : public OverlayTest {};
+
+TEST_F(ResultBoardTest, CodeGivesTheKindAndLevelAndTheBoardSwingsIn) {
+    struct Case {
+        int code, kind, level;
+    };
+    const Case cases[] = {{700, 0, 7}, {1401, 1, 14}, {303, 3, 3}, {502, 2, 5},
+                          {-100, 0, -1}, {-99, 1, 0}, {-97, 3, 0}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        App::get().reset();
+        runBelow();
+        PauseLayer* layer = push(c.code, 100);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->overlayKind, c.kind);
+        EXPECT_EQ(layer->overlayLevel, c.level);
+
+        // The snapshot upright at the back, the veil over it, the board swinging up.
+        auto* picture = dynamic_cast<Sprite*>(layer->children().front().get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->flippedY());
+        EXPECT_EQ(picture->z(), -100);
+        EXPECT_EQ(picture->position(), Vec2(480, 320));
+        Node* veil = layer->child(PauseLayer::kVeilTag);
+        ASSERT_NE(veil, nullptr);
+        EXPECT_EQ(veil->z(), -50);
+        EXPECT_EQ(veil->opacity(), 150);
+        Sprite* board = layer->resultBoard();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->pictureName(), "EndGameTable1.png");
+        EXPECT_EQ(board->position(), Vec2(480, -10));
+        EXPECT_LT(board->rotation(), -80);
+        seconds(0.1f);
+        EXPECT_GT(board->rotation(), -60);
+        EXPECT_LT(board->rotation(), -30);
+        seconds(0.15f);
+        EXPECT_NEAR(board->rotation(), 0, 1e-3);
+    }
+}
+
+TEST_F(ResultBoardTest, UnknownKindsGiveABareBoardOrNone) {
+    runBelow();
+    PauseLayer* bare = push(307, 0);
+    ASSERT_NE(bare->resultBoard(), nullptr);
+    EXPECT_TRUE(bare->resultBoard()->children().empty());
+    App::get().popScene();
+    frames(1);
+    PauseLayer* none = push(312, 0);
+    EXPECT_EQ(none->resultBoard(), nullptr);
+}
+
+TEST_F(ResultBoardTest, WinCountUpNeverPassesTheValueAndEndsAtIt) {
+    m_saveData.levelReached = 5;
+    runBelow();
+    PauseLayer* layer = push(301, 437);  // an older level: no bonus row
+    ASSERT_NE(layer->totalLabel, nullptr);
+    EXPECT_LE(std::stoi(layer->totalLabel->text()), 4);  // the count starts from 0
+    EXPECT_EQ(digitsOf(layer->coinRow.get()), "437");
+    EXPECT_TRUE(layer->rowsSettled);
+    const float totalY = layer->totalRow->y();
+    int last = 0;
+    for (int f = 0; f < 102; ++f) {  // up to 1.72 s
+        frames(1);
+        const int shown = std::stoi(layer->totalLabel->text());
+        EXPECT_GE(shown, last);
+        EXPECT_LT(shown, 437);
+        last = shown;
+    }
+    EXPECT_GT(last, 300);  // it did roll
+    seconds(0.1f);
+    EXPECT_EQ(layer->totalLabel->text(), "437");
+    EXPECT_EQ(layer->coinRow, nullptr);  // the coin row goes once nothing more will land
+    seconds(0.6f);
+    EXPECT_NEAR(layer->totalRow->y(), totalY + 40, 1e-3);
+}
+
+struct RowCase {
+    const char* name;
+    int code, value, reached;
+    bool bundle;
+    // What the coin row shows after each landing, and the final total.
+    std::vector<std::pair<int, int>> rows;  // {WinLabel entry, amount}
+    int total;
+};
+
+class BonusRows : public OverlayTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(BonusRows, LandOneAfterAnotherAndTheTotalEndsAtTheSettledAmount) {
+    const RowCase& c = GetParam();
+    m_saveData.levelReached = c.reached;
+    if (c.bundle) buyDoubleCoin();
+    runBelow();
+    PauseLayer* layer = push(c.code, c.value);
+    if (layer->overlayKind == PauseLayer::kRevive) {
+        seconds(0.25f);
+        tap(button("BuyCoins_Icons6.png"));  // decline the revive: the lose board follows
+        seconds(0.3f);
+    }
+    EXPECT_EQ(layer->settledAmount(), c.total);
+    // Rows land about 2.0 s apart, each 0.2 s after its 1.8 s wait.
+    for (const auto& [entry, amount] : c.rows) {
+        seconds(2.0f);
+        ASSERT_NE(layer->coinRow, nullptr);
+        EXPECT_EQ(textOf(layer->coinRow.get()), dicText("WinLabel", entry));
+        EXPECT_EQ(digitsOf(layer->coinRow.get()), std::to_string(amount));
+        EXPECT_EQ(layer->bonusAmount, amount);
+    }
+    seconds(2.0f);
+    EXPECT_TRUE(layer->rowsSettled);
+    EXPECT_EQ(layer->totalLabel->text(), std::to_string(c.total));
+    EXPECT_EQ(layer->overlayAmount, c.total);
+    EXPECT_EQ(layer->coinRow, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BonusRows,
+    testing::Values(RowCase{"NewestLevel14", 1401, 300, 14, false, {{1, 2000}}, 2300},
+                    RowCase{"NewestWithBundle", 501, 120, 5, true, {{0, 120}, {1, 300}}, 540},
+                    RowCase{"OlderWithBundle", 301, 120, 5, true, {{0, 120}}, 240},
+                    RowCase{"OlderLevel", 301, 120, 5, false, {}, 120},
+                    RowCase{"LoseAfterRevive", 503, 120, 5, true, {{0, 120}}, 240},
+                    RowCase{"LoseBoard", 502, 80, 5, false, {}, 80}),
+    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+struct ContinueCase {
+    const char* name;
+    int code, value, reached;
+    bool bundle;
+    int gained, reachedAfter;
+    const char* next;
+    int marker, lastResult;
+    const char* event;  // "" for none
+};
+
+class Continue : public OverlayTest, public testing::WithParamInterface<ContinueCase> {};
+
+// Continue pressed as soon as the board is in place pays the whole settled total: the rows
+// that have not landed yet are only a show.
+TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
+    const ContinueCase& c = GetParam();
+    m_saveData.levelReached = c.reached;
+    m_saveData.coins = 1000;
+    m_saveData.lastBattleResult = 9;
+    if (c.bundle) buyDoubleCoin();
+    runBelow();
+    PauseLayer* layer = push(c.code, c.value);
+    if (layer->overlayKind == PauseLayer::kRevive) {
+        seconds(0.25f);
+        tap(button("BuyCoins_Icons6.png"));
+        seconds(0.25f);
+    }
+    seconds(0.25f);
+    MenuItem* go = button("pauseButtom.png", dicText("WinLabel", 3));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->tag(), PauseLayer::kContinueTag);
+    const Vec2 at = go->toWorldSpace({go->width() / 2, go->height() / 2});
+    tapAt(at);
+    tapAt(at);  // a second press must not pay again
+    frames(2);
+
+    EXPECT_EQ(m_saveData.coins, 1000 + c.gained);
+    EXPECT_EQ(m_saveData.levelReached, c.reachedAfter);
+    EXPECT_EQ(sceneMessageDetail, c.marker);
+    EXPECT_EQ(m_saveData.lastBattleResult, c.lastResult);
+    ASSERT_EQ(App::get().scenes().size(), 1u);
+    EXPECT_STREQ(top()->children().front()->className(), c.next);
+    EXPECT_TRUE(App::get().inputEnabled());
+    EXPECT_EQ(Audio::currentMusic(), "Sound/2.mp3");
+    if (*c.event) {
+        ASSERT_EQ(host.events.size(), 1u);
+        EXPECT_EQ(host.events[0].second, c.event);
+    } else {
+        EXPECT_TRUE(host.events.empty());
+    }
+    // The file holds the same.
+    SaveRecord inMemory = m_saveData;
+    std::memset(&m_saveData, 0, sizeof m_saveData);
+    ASSERT_TRUE(GameData::read());
+    EXPECT_EQ(m_saveData.coins, inMemory.coins);
+    EXPECT_EQ(m_saveData.levelReached, inMemory.levelReached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Continue,
+    testing::Values(
+        ContinueCase{"FirstWinOfLevel1", 101, 90, 1, false, 190, 2, "Shop", PauseLayer::kFirstWinMarker, 0, "E,ch1"},
+        ContinueCase{"LaterWinOfLevel1", 101, 90, 6, false, 90, 6, "Stage", 0, 0, "E,ch1"},
+        ContinueCase{"NewestLevel14", 1401, 300, 14, false, 2300, 15, "Stage", 0, 0, "E,ch14"},
+        ContinueCase{"NewestWithBundle", 501, 120, 5, true, 540, 6, "Stage", 0, 0, "E,ch5"},
+        ContinueCase{"Level42StaysAt42", 4201, 50, 42, false, 1250, 42, "Stage", 0, 0, "E,ch42"},
+        ContinueCase{"OlderLevelWithBundle", 301, 120, 5, true, 240, 5, "Stage", 0, 0, "E,ch3"},
+        ContinueCase{"LevelPastTheNewest", 701, 60, 5, false, 60, 5, "Stage", 0, 0, "E,ch7"},
+        ContinueCase{"LoseBoard", 502, 120, 5, true, 240, 5, "Stage", 0, 1, "F,ch5"},
+        ContinueCase{"LoseAfterDeclinedRevive", 503, 70, 5, false, 70, 5, "Stage", 0, 9, ""}),
+    [](const testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
+
+// The rows still land after a late continue, but they change only the display.
+TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
+    m_saveData.levelReached = 5;
+    m_saveData.coins = 0;
+    buyDoubleCoin();
+    runBelow();
+    push(501, 120);
+    seconds(6.5f);
+    EXPECT_EQ(overlay()->totalLabel->text(), "540");
+    tap(button("pauseButtom.png", dicText("WinLabel", 3)));
+    frames(2);
+    EXPECT_EQ(m_saveData.coins, 540);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The way into the game: the loading scene, the title page, its start button, back key and
+// return gift, driven on the fixed step with the real pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../game/DataTestSupport.h"
+#include "App.h"
+#include "Audio.h"
+#include "Files.h"
+#include "Frame.h"
+#include "GameData.h"
+#include "Launch.h"
+#include "Loading.h"
+#include "Page.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+#include "Scene.h"
+#include "Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+// Every node under `root` (depth first, root included).
+void walk(Node* root, const std::function<void(Node*)>& visit) {
+    visit(root);
+    for (const auto& c : root->children()) walk(c.get(), visit);
+}
+
+std::vector<Node*> nodesOfClass(Node* root, const std::string& cls) {
+    std::vector<Node*> found;
+    walk(root, [&](Node* n) {
+        if (cls == n->className()) found.push_back(n);
+    });
+    return found;
+}
+
+Sprite* spriteWithPicture(Node* root, const std::string& picture) {
+    Sprite* found = nullptr;
+    walk(root, [&](Node* n) {
+        if (auto* s = dynamic_cast<Sprite*>(n); s && !found && s->pictureName() == picture) found = s;
+    });
+    return found;
+}
+
+class StartTest : public datatest::SaveDirTest {
+protected:
+    void SetUp() override {
+        SaveDirTest::SetUp();
+        App::get().reset();
+        Files::setResourceDirs({MG_RESOURCES_DIR});
+        Files::clearMissing();
+        Audio::init(Audio::Backend::Recording);
+        ASSERT_TRUE(Renderer::openHeadless());
+        Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
+        launchOptions() = LaunchOptions{};
+        launchOptions().seed = 7;
+    }
+    void TearDown() override {
+        App::get().reset();
+        Renderer::close();
+        Audio::shutdown();
+        SaveDirTest::TearDown();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) App::get().step();
+    }
+    Scene* top() { return App::get().runningScene(); }
+    // Runs the loading scene until the title page is on top.
+    Page* loadToTitlePage() {
+        App::get().runScene(Loading::createScene());
+        for (int i = 0; i < 600 && !Page::current(); ++i) App::get().step();
+        return Page::current();
+    }
+    void pressBack() {
+        App::get().queueKey({kKeyBack, true});
+        App::get().queueKey({kKeyBack, false});
+    }
+};
+
+TEST_F(StartTest, LoadingBarFillsInFourStepsThenTheTitlePageReplacesIt) {
+    App::get().runScene(Loading::createScene());
+    // Held, so the bar outlives the loading scene it belongs to.
+    Ptr<Node> fill = top()->children().at(0)->child(11);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->scaleX(), 0);
+
+    // Each step ends when its 0.5 s bar animation arrives at (s + 1) × 19.3 / 4.
+    std::vector<float> plateaus;
+    for (int i = 0; i < 400 && !Page::current(); ++i) {
+        float before = fill->scaleX();
+        App::get().step();
+        float after = fill->scaleX();
+        for (float target : {4.825f, 9.65f, 14.475f, 19.3f})
+            if (std::fabs(after - target) < 1e-3f && std::fabs(before - target) >= 1e-3f) plateaus.push_back(target);
+    }
+    EXPECT_EQ(plateaus, (std::vector<float>{4.825f, 9.65f, 14.475f, 19.3f}));
+    ASSERT_NE(Page::current(), nullptr);
+    EXPECT_EQ(App::get().scenes().size(), 1u);
+    // The four sheets are loaded: a frame of each is known.
+    for (const char* frame : {"2.png", "pageButtom.png"}) EXPECT_NE(FrameCache::peek(frame), nullptr) << frame;
+    EXPECT_TRUE(Files::missing().empty()) << *Files::missing().begin();
+}
+
+TEST_F(StartTest, TitlePageLaysOutItsPictures) {
+    Page* page = loadToTitlePage();
+    ASSERT_NE(page, nullptr);
+    struct Expect {
+        const char* picture;
+        float x, y, scale;
+        int z;
+    };
+    const Expect table[] = {
+        {"pageBg.jpg", 480, 320, 10.0f / 7, -100}, {"pageButtom.png", 480, 13, 1.5f, 101},
+        {"pageLabel.png", 830, 480, 1.2f, 10},     {"5.png", 818, 239, 1.4f, 1},
+        {"6.png", 668, 441, 1.44f, 1},             {"MainMenuFg.png", 482, 130, 0.94f, 0},
+    };
+    for (const Expect& e : table) {
+        Sprite* s = spriteWithPicture(page, e.picture);
+        ASSERT_NE(s, nullptr) << e.picture;
+        EXPECT_FLOAT_EQ(s->x(), e.x) << e.picture;
+        EXPECT_FLOAT_EQ(s->y(), e.y) << e.picture;
+        EXPECT_FLOAT_EQ(s->scaleX(), e.scale) << e.picture;
+        EXPECT_EQ(s->z(), e.z) << e.picture;
+    }
+    Sprite* startPicture = spriteWithPicture(page, "2.png");
+    ASSERT_NE(startPicture, nullptr);
+    Node* start = startPicture->parent();  // the menu item holding the picture
+    ASSERT_STREQ(start->className(), "ImageItem");
+    EXPECT_FLOAT_EQ(start->rotation(), 90);
+    EXPECT_FLOAT_EQ(start->scaleX(), 1.3f);
+
+    // The eye darts only between its six points.
+    Sprite* eye = spriteWithPicture(page, "3.png");
+    ASSERT_NE(eye, nullptr);
+    const Vec2 points[] = {{469, 355}, {460, 342}, {442, 335}, {471, 327}, {453, 357}, {460, 321}};
+    for (int second = 0; second < 6; ++second) {
+        frames(61);
+        bool known = false;
+        for (Vec2 p : points) known = known || (eye->x() == p.x && eye->y() == p.y);
+        EXPECT_TRUE(known) << eye->x() << "," << eye->y();
+    }
+}
+
+TEST_F(StartTest, FirstStartGoesIntoLevelOneAndLaterStartsToTheMap) {
+    Page* page = loadToTitlePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(m_saveData.loginDay, 1);  // the first title page starts the reward cycle
+    page->startCallBack(nullptr);
+    // The level is in the file before the battle begins.
+    GameData::read();
+    EXPECT_EQ(m_saveData.levelReached, 1);
+    frames(1);
+    EXPECT_FALSE(nodesOfClass(top(), "Game").empty());
+
+    App::get().replaceScene(Page::scene());
+    frames(1);
+    Page::current()->startCallBack(nullptr);
+    frames(1);
+    EXPECT_FALSE(nodesOfClass(top(), "Stage").empty());
+    EXPECT_EQ(m_saveData.levelReached, 1);
+}
+
+TEST_F(StartTest, BackKeyOpensTheLeavePopupOnce) {
+    Page* page = loadToTitlePage();
+    ASSERT_NE(page, nullptr);
+    pressBack();
+    pressBack();  // before the 0.01 s delay has passed
+    frames(3);
+    pressBack();  // with the popup open
+    frames(3);
+    EXPECT_EQ(page->leavePopupState, Page::kLeavePopupOpen);
+    std::vector<Node*> popups = nodesOfClass(page, "ShopPopups");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->z(), 10000);
+}
+
+// The popup is due after four hours by the hour digits or a new day, also across the year end.
+TEST_F(StartTest, ReturnGiftAfterAnAbsence) {
+    struct Case {
+        const char* what;
+        std::time_t claimed, shown;
+        bool popup;
+    };
+    using datatest::localTime;
+    const Case cases[] = {
+        {"three hours later", localTime(2026, 3, 1, 9, 0, 0), localTime(2026, 3, 1, 12, 59, 0), false},
+        {"four hours later", localTime(2026, 3, 1, 8, 0, 0), localTime(2026, 3, 1, 12, 0, 0), true},
+        {"the next day", localTime(2026, 3, 1, 23, 0, 0), localTime(2026, 3, 2, 0, 30, 0), true},
+        {"across the year end", localTime(2026, 12, 31, 9, 0, 0), localTime(2027, 1, 1, 18, 0, 0), true},
+        {"right after a claim", localTime(2026, 3, 1, 12, 0, 0), localTime(2026, 3, 1, 12, 0, 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock::setFixed(c.shown);
+        GameData::create();
+        m_saveData.loginDay = 2;
+        m_saveData.returnGiftTime = GameData::packedTime(c.claimed);
+        App::get().reset();
+        App::get().runScene(Page::scene());
+        frames(2);
+        std::vector<Node*> popups = nodesOfClass(Page::current(), "ShopPopups");
+        EXPECT_EQ(popups.size(), c.popup ? 1u : 0u);
+        if (c.popup && !popups.empty()) {
+            EXPECT_EQ(popups[0]->z(), 1000);
+        }
+    }
+}
+
+}  // namespace
