@@ -6,8 +6,8 @@
 // Its code is split by concern: Crawl.cpp (creation, set-up, the road-block check, the health
 // bar and the ripples), CrawlAnimations.cpp (the prepared animations), CrawlAttack.cpp
 // (walking, pausing and the attack cycle of every species), CrawlHit.cpp (taking a hit and
-// turning into another species), CrawlDeath.cpp (dying, leaving, the barrel's burst) and
-// CrawlEffects.cpp (fire, ice, shock, gas and thorns).
+// turning into another species), CrawlDeath.cpp (dying, leaving, the barrel's burst), CrawlFire.cpp
+// (burning) and CrawlEffects.cpp (ice, shock, gas and thorns).
 //
 // The house it strikes and the items acting on it are held by counted references, so a road
 // block or an item that leaves the battle stays valid memory until the creature lets go of
@@ -148,5 +148,10 @@ private:
     void eShockCallBack();
     void gasCallBack(float);
     float effectDamage(int power, int upgradeLevel) const;
+    // Takes an effect's damage and shows the bar; true when it killed (the death has begun).
+    bool sufferEffect(float damage);
+    void shockTwice();
+    // An item's upgrade level from the save record, kept within the tables.
+    static int itemLevel(int item);
     bool itemListed(const Prop* item) const;
 };

@@ -115,7 +115,7 @@ void Game::pEquipInit() {
     removeChildByTag(kEmptyBigBombTag);
     for (int i = 0; i < 4; ++i) {
         const int d = propSlot(i);
-        if (d < 1 || d > 9) continue;
+        if (d < 1 || d > 8) continue;
         const Vec2 at(880 - 110.0f * i, 535);
         Ptr<ToggleItem> icon = iconToggle(numbered("PropIconN", d), numbered("PropIconS", d), 1.5f,
                                           [this](Node* n) { PIconsCallBack(n); });
@@ -264,7 +264,7 @@ void Game::changeProp() {
 void Game::propF() {
     for (int i = 0; i < 4; ++i) {
         const int d = propSlot(i);
-        if (d < 1 || d > 9) continue;
+        if (d < 1 || d > 8) continue;
         if (auto* l = dynamic_cast<CharMapLabel*>(child(kPropLabelTag + d)))
             l->setText(std::to_string(m_saveData.propStates[d - 1].count));
     }
@@ -274,21 +274,19 @@ void Game::propF() {
 }
 
 void Game::refreshLabel(bool pulse, int id) {
-    auto* label = dynamic_cast<CharMapLabel*>(child(id - 900));
-    if (!label) return;
     const bool prop = id >= 44321 && id <= 44329;
-    if (prop) {
-        label->setText(std::to_string(m_saveData.propStates[id - 44321].count));
-        if (id == 44329 && m_saveData.propStates[8].count > 0) removeChildByTag(kEmptyBigBombTag);
-    } else if (id >= kSubMgunId && id <= kMachinegunId) {
-        label->setText(std::to_string(m_saveData.weaponStates[id - kShotgunId].ammo));
-    } else {
-        return;
-    }
+    const bool ammoGun = id >= kSubMgunId && id <= kMachinegunId;
+    if (!prop && !ammoGun && id != kShotgunId) return;
+    auto* label = dynamic_cast<CharMapLabel*>(child(id - 900));
+    if (label && prop) label->setText(std::to_string(m_saveData.propStates[id - 44321].count));
+    if (label && ammoGun) label->setText(std::to_string(m_saveData.weaponStates[id - kShotgunId].ammo));
+    if (id == 44329 && m_saveData.propStates[8].count > 0) removeChildByTag(kEmptyBigBombTag);
     if (!pulse) return;
-    const float big = prop ? 1.0f : 1.5f;
-    const float rest = prop ? 0.65f : 1.0f;
-    label->run(Sequence({ScaleTo(0.5f, big), ScaleTo(0.5f, rest)}));
+    if (label) {
+        const float big = prop ? 1.0f : 1.5f;
+        const float rest = prop ? 0.65f : 1.0f;
+        label->run(Sequence({ScaleTo(0.5f, big), ScaleTo(0.5f, rest)}));
+    }
     // New rounds are ready at once.
     if (gun) gun->reload(gun.get());
 }

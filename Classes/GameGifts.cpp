@@ -222,8 +222,7 @@ void Game::createGiftStaff(Node* button) {
     if (number == kAmmoGift && item >= 2 && item <= 6) {
         // The ammunition is added before the counter is redrawn, so it shows the new count.
         m_saveData.weaponStates[item - 1].ammo += weapons[item - 1][kClipSize];
-        refreshLabel(true, 54320 + item);
-        if (gun) gun->reload(gun.get());
+        refreshLabel(true, 54320 + item);  // the pulse also reloads the gun in hand
     } else if (number == kPropGift && item >= 1 && item <= 9) {
         m_saveData.propStates[item - 1].count += 2;
         refreshLabel(true, 44320 + item);

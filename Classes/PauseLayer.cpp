@@ -122,6 +122,9 @@ MenuItem* PauseLayer::addTextButton(Sprite* board, Vec2 at, const std::string& c
     Ptr<Label> label = Label::create(caption, fontSize);
     if (cornerAnchor) label->setAnchor({0, 0});
     label->setPosition(captionAt);
+    // A long caption (the texts come from the dictionary) shrinks to stay on the button.
+    const float room = button->width() - 2 * (cornerAnchor ? captionAt.x : 8);
+    if (label->width() > room && room > 0) label->setScale(room / label->width());
     button->addChild(label, 1);
     boardMenu(board)->addChild(button);
     return button.get();

@@ -38,7 +38,7 @@ Label* addLabel(Node* board, const std::string& text, float size, Vec2 at, Color
 void PauseLayer::reviveInterface(Sprite* board) {
     addPicture(board, "RevivePotion1.png", {62, 336});
     addPicture(board, "reviveNow.png", {351, 482}, 1);
-    Label* countdown = addLabel(board, "5", 150, {351, 387}, {255, 255, 255});
+    Label* countdown = addLabel(board, "5", 150, {351, 387}, kOfferRed);
     countdown->setTag(kCountdownTag);
     rollValue = 5;
     addLabel(board, dicText("RevivePayLabels", 3), 40, {320, 300}, kOfferRed);
@@ -98,6 +98,9 @@ void PauseLayer::nianWinInterface(Sprite* board) {
     addPicture(board, "EndGameTable22.png", {324, 458});
     Label* title = addLabel(board, dicText("newYearPassName"), 40, {227, 511}, {122, 154, 50});
     title->setRotation(-6.71f);
+    // The name is longer than "Level 1-14": it shrinks to the plate it is written on.
+    constexpr float kPlateWidth = 220;
+    if (title->width() > kPlateWidth) title->setScale(kPlateWidth / title->width());
 
     coinRow = makeRow("EndGameLabels2.png", dicText("WinLabel", 4), {86, 29}, std::to_string(bags), {309, 9});
     coinRow->setPosition(345, 314);

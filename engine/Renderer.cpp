@@ -1,5 +1,8 @@
 #include "Renderer.h"
 
+#include <cstring>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -108,32 +111,42 @@ void Renderer::drawFrame() {
 
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;
-    // The tree is drawn upright, then copied upside down: the software rasteriser reads past
-    // the bottom row of a picture that fills the target when the triangles themselves are
-    // mirrored.
-    SDL_Texture* upright = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    // The tree is drawn upright and its rows are turned over in memory: the software
+    // rasteriser reads past the bottom row of a picture that fills the target when the
+    // triangles themselves are mirrored, and a flipped copy on the renderer is slow.
     SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!upright || !target) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target || !pixels) {
         log("cannot create a snapshot: %s", SDL_GetError());
-        if (upright) SDL_DestroyTexture(upright);
         if (target) SDL_DestroyTexture(target);
+        if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
-    SDL_SetRenderTarget(gRenderer, upright);
+    SDL_SetRenderTarget(gRenderer, target);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
     DrawList list;
     buildDrawList(root, list, width, height);
     submit(list);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyEx(gRenderer, upright, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-    SDL_RenderFlush(gRenderer);
+    const bool read = SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(gRenderer, previous);
-    SDL_DestroyTexture(upright);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    return Texture::fromTarget(target, width, height);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        log("cannot read a snapshot: %s", SDL_GetError());
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    auto* rows = static_cast<uint8_t*>(pixels->pixels);
+    std::vector<uint8_t> row(static_cast<size_t>(pixels->pitch));
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = rows + top * pixels->pitch;
+        uint8_t* b = rows + bottom * pixels->pitch;
+        std::memcpy(row.data(), a, row.size());
+        std::memcpy(a, b, row.size());
+        std::memcpy(b, row.data(), row.size());
+    }
+    return Texture::fromSurface(pixels);
 }
 
 namespace {

@@ -169,8 +169,7 @@ void AutoPlayer::beforeFrame() {
     nextLook_ = frame_ + kLookEvery;
     if (fingerDown_) {
         lift();
-    } else if (Node* guide = layerNamed(top, "GuideLayer")) {
-        (void)guide;
+    } else if (layerNamed(top, "GuideLayer")) {
         tapAt({72, 48});  // the big-bomb guide waits for its button
     } else if (auto* page = layerOf<Page>(top)) {
         if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);

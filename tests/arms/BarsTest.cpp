@@ -220,5 +220,32 @@ TEST_F(BarsTest, TouchesOutsideTheFieldNeverFire) {
     EXPECT_FALSE(battle->triggerHeld);
 }
 
+TEST_F(BarsTest, AmmunitionPickupRedrawsTheCountAndLoadsTheGunInHand) {
+    carry(3, 12);
+    startBattle();
+    seconds(0.5f);
+    ASSERT_EQ(gun()->bulletNum, 12);
+    m_saveData.weaponStates[2].ammo += 30;
+    battle->refreshLabel(true, 54323);
+    EXPECT_EQ(label(53423), "42");
+    EXPECT_EQ(gun()->bulletNum, 30);
+    seconds(0.45f);
+    EXPECT_GT(battle->child(53423)->scale(), 1.4f);
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(battle->child(53423)->scale(), 1.0f);
+}
+
+TEST_F(BarsTest, GunWithoutItsPicturesStillFires) {
+    engine::FrameCache::clear();  // no gun frames at all
+    carry(3, 240);
+    startBattle();
+    ASSERT_NE(gun(), nullptr);
+    EXPECT_STREQ(gun()->className(), "Rifle");
+    down({700, 300});
+    seconds(0.5f);
+    EXPECT_LT(ammo(3), 240);
+    up({700, 300});
+}
+
 }  // namespace
 }  // namespace armstest

@@ -162,6 +162,30 @@ TEST_F(BulletHitTest, FireballsForgetACreatureThatDies) {
     EXPECT_TRUE(b->hitList.empty());
 }
 
+TEST_F(BulletHitTest, CreatureThatLeavesTheBattleWhenBurntIsNotTouchedAfterwards) {
+    // Like the New Year beast: the hit takes it out of the list and off the layer at once,
+    // and nothing but the bullet still holds it.
+    int hits = 0;
+    for (bool arrow : {false, true}) {
+        engine::Ptr<Dummy> beast = place({450, 200}, {200, 200});
+        auto behind = place({520, 200}, {200, 200});
+        beast->onHit = [this, &hits](Dummy& d) {
+            ++hits;
+            d.state = Dead;
+            battle->removeMonster(&d);
+            d.removeFromParent();
+        };
+        frames(1);
+        auto b = shoot(arrow ? 54325 : 54324, {700, 290});
+        beast = nullptr;
+        ASSERT_TRUE(land(b));
+        EXPECT_EQ(behind->hits.size(), 1u) << arrow;
+        behind->removeFromParent();
+        battle->monsters.clear();
+    }
+    EXPECT_EQ(hits, 2);
+}
+
 TEST_F(BulletHitTest, ArrowFliesToTheRightEdgeHittingEveryCreatureOnItsLineOnce) {
     // The line from (270, 168) through (400, 300).
     auto a = place({350, 220});

@@ -31,7 +31,7 @@ TEST_P(FireRateTest, HeldGunFiresAtItsCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, FireRateTest,
-                         ::testing::Values(RateCase{1, 6, 6, 2.9f, 0.5f}, RateCase{2, 416, 7, 2.5f, 0.09f},
+                         ::testing::Values(RateCase{1, 6, 6, 2.9f, 0.5f}, RateCase{2, 416, 7, 1.4f, 0.09f},
                                            RateCase{3, 30, 7, 1.0f, 0.04f}, RateCase{4, 50, 8, 1.0f, 0.03f},
                                            RateCase{5, 16, 10, 5.0f, 1.05f}, RateCase{6, 1000, 11, 2.0f, 0.055f}));
 

@@ -167,3 +167,17 @@ TEST_F(CreatureTest, ThornsStingOnlyWhenOwnedAndOnlyTheLiving) {
     EXPECT_EQ(croc->health, 0);
     EXPECT_EQ(played(50), 0);
 }
+
+// A fire tick can finish a creature: it dies from its own fire, which goes out with it.
+TEST_F(CreatureTest, FireTickCanKill) {
+    Game* g = battle(1);
+    Crawl* croc = put(g, kCrocodile, 1, 1300);
+    Ptr<Crawl> keep(croc);
+    croc->attacked(20000, 1, 0);  // 20 taken, 5 left, and 20 ticks of 1 to come
+    ASSERT_TRUE(croc->burning);
+    ASSERT_GE(until([&] { return croc->state == Dead; }, 2), 0);
+    EXPECT_EQ(croc->child(Crawl::kFireTag), nullptr);
+    EXPECT_FALSE(croc->burning);
+    seconds(1);
+    EXPECT_EQ(croc->parent(), nullptr);
+}

@@ -144,6 +144,26 @@ TEST_F(CreatureTest, BossThrowsBarrelsThatBurstOnTheHouse) {
               0);
 }
 
+// A boss that meets a road block turns on it from inside the battle's update, which is
+// walking the creature list; the barrel it throws joins that list safely.
+TEST_F(CreatureTest, BossThrowsAtARoadBlockFromInsideTheUpdate) {
+    Game* g = battle(42);
+    House* block = placeRoadBlock(g, 820, 5000);
+    Crawl* boss = put(g, kBoss, 42, 900);
+    ASSERT_GE(until([&] { return boss->state == Attacking; }, 2), 0);
+    EXPECT_EQ(boss->target.get(), block);
+    EXPECT_GT(boss->x(), 820);
+    EXPECT_LE(boss->x(), 880);
+    int barrels = 0;
+    for (const auto& m : g->monsters) barrels += m->species == kBarrel;
+    EXPECT_EQ(barrels, 1);
+    // Its strike lands on the block (7800 × 3.05 / 100), not on the house.
+    const float house = g->mainHouse()->health;
+    ASSERT_GE(until([&] { return block->health < 5000; }, 4.5f), 0);
+    EXPECT_NEAR(5000 - block->health, 7800 * 3.05f / 100, 1e-2);
+    EXPECT_GE(g->mainHouse()->health, house - 7200 * 3.05f / 4000 * 2 - 1e-3);  // barrels only
+}
+
 // The nian stops at 700, throws its lightning ball 0.8 s into each attack, stands for a
 // while leaving a ripple, and is not held up by hits.
 TEST_F(CreatureTest, NianThrowsFromItsSpotAndShrugsOffHits) {

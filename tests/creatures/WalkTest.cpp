@@ -167,3 +167,26 @@ TEST_F(CreatureTest, DestroyedRoadBlockReleasesItsStrikers) {
     EXPECT_FLOAT_EQ(croc->x(), 340);
     EXPECT_EQ(croc->target.get(), g->mainHouse());
 }
+
+// Every walker finds all the pictures its animations, its transformations and its effects
+// ask for, through a whole life: walking, striking, being hit, shocked, burning and dying.
+TEST_F(CreatureTest, EveryWalkerFindsItsPictures) {
+    Files::clearMissing();
+    for (int species : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16}) {
+        Game* g = battle(species == kNian ? -1 : 42);
+        Crawl* w = put(g, species, 42, species == kNian ? 720 : 360);
+        ASSERT_NE(w, nullptr) << species;
+        Ptr<Crawl> keep(w);  // the bear and the hedgehog leave on their own
+        seconds(1.5f);
+        w->attacked(100, 1, 54321);
+        w->burnBB();
+        seconds(1);
+        w->eShock(-1);
+        seconds(1);
+        w->freeze(1);
+        seconds(1.5f);
+        w->attacked(1e9f, 0, 0);
+        seconds(1);
+    }
+    EXPECT_TRUE(Files::missing().empty()) << *Files::missing().begin();
+}

@@ -1,6 +1,7 @@
 // The win and lose boards: the code decoding and the swing, the count-up, the bonus rows, and
 // what continue pays and where it leads.
 #include <cstring>
+#include <ostream>
 
 #include "OverlayFixture.h"
 #include "Stage.h"
@@ -95,6 +96,8 @@ struct RowCase {
     int total;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class BonusRows : public OverlayTest, public testing::WithParamInterface<RowCase> {};
 
 TEST_P(BonusRows, LandOneAfterAnotherAndTheTotalEndsAtTheSettledAmount) {
@@ -125,7 +128,7 @@ TEST_P(BonusRows, LandOneAfterAnotherAndTheTotalEndsAtTheSettledAmount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BonusRows,
+    Overlay, BonusRows,
     testing::Values(RowCase{"NewestLevel14", 1401, 300, 14, false, {{1, 2000}}, 2300},
                     RowCase{"NewestWithBundle", 501, 120, 5, true, {{0, 120}, {1, 300}}, 540},
                     RowCase{"OlderWithBundle", 301, 120, 5, true, {{0, 120}}, 240},
@@ -143,6 +146,8 @@ struct ContinueCase {
     int marker, lastResult;
     const char* event;  // "" for none
 };
+
+void PrintTo(const ContinueCase& c, std::ostream* os) { *os << c.name; }
 
 class Continue : public OverlayTest, public testing::WithParamInterface<ContinueCase> {};
 
@@ -193,7 +198,7 @@ TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Continue,
+    Overlay, Continue,
     testing::Values(
         ContinueCase{"FirstWinOfLevel1", 101, 90, 1, false, 190, 2, "Shop", PauseLayer::kFirstWinMarker, 0, "E,ch1"},
         ContinueCase{"LaterWinOfLevel1", 101, 90, 6, false, 90, 6, "Stage", 0, 0, "E,ch1"},
