@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../support/GameTestBase.h"
 #include "App.h"
 #include "Audio.h"
-#include "Files.h"
-#include "Frame.h"
 #include "Game.h"
 #include "GameData.h"
 #include "Monster.h"
@@ -68,31 +66,12 @@ public:
     std::function<void(Dummy&)> onHit;
 };
 
-class ArmsTest : public datatest::SaveDirTest {
+class ArmsTest : public gametest::GameTestBase {
 protected:
     void SetUp() override {
-        SaveDirTest::SetUp();
-        engine::App::get().reset();
-        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
-        engine::Audio::init(engine::Audio::Backend::Recording);
-        ASSERT_TRUE(engine::Renderer::openHeadless());
-        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
-        engine::FrameCache::clear();
-        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-            ASSERT_TRUE(engine::FrameCache::loadSheet(sheet)) << sheet;
-        std::filesystem::remove(GameData::saveFile());
-        std::memset(&m_saveData, 0, sizeof(m_saveData));
-        GameData::create();
+        GameTestBase::SetUp();
         m_saveData.levelReached = 1;
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
         srand48(7);
-    }
-    void TearDown() override {
-        engine::App::get().reset();
-        engine::Renderer::close();
-        engine::Audio::shutdown();
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
-        SaveDirTest::TearDown();
     }
 
     // Owns gun `code` (1..6) with `ammo` rounds and carries it as the extra gun.
@@ -109,10 +88,6 @@ protected:
         battle = Game::current();
         return battle;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::App::get().step();
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
     void down(engine::Vec2 at) {
         engine::App::get().queueTouch({engine::TouchEvent::Began, 1, at});
@@ -147,14 +122,6 @@ protected:
         battle->addChild(d, 20);
         battle->monsters.push_back(d);
         return d;
-    }
-
-    // Saves a picture of the screen when MG_SHOTS_DIR is set, to look at by eye.
-    void shot(const std::string& name) {
-        if (const char* dir = std::getenv("MG_SHOTS_DIR")) {
-            engine::Renderer::drawFrame();
-            engine::Renderer::savePNG(std::string(dir) + "/" + name);
-        }
     }
 
     Game* battle = nullptr;

@@ -9,73 +9,35 @@
 #include <functional>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../support/GameTestBase.h"
 #include "App.h"
-#include "Audio.h"
 #include "Crawl.h"
-#include "Files.h"
 #include "Frame.h"
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
 #include "PauseLayer.h"
-#include "Renderer.h"
 #include "SaveRecord.h"
 #include "SceneMessage.h"
 
 namespace battletest {
 
-inline bool loadSheets() {
-    bool all = true;
-    for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-        all = engine::FrameCache::loadSheet(sheet) && all;
-    return all;
-}
-
-class BattleTest : public datatest::SaveDirTest {
+class BattleTest : public gametest::GameTestBase {
 protected:
     void SetUp() override {
-        SaveDirTest::SetUp();
-        engine::App::get().reset();
-        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
-        engine::Audio::init(engine::Audio::Backend::Recording);
-        ASSERT_TRUE(engine::Renderer::openHeadless());
-        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
-        GameData::create();
-        ASSERT_TRUE(loadSheets()) << "the generated pictures are missing from " << MG_RESOURCES_DIR;
+        GameTestBase::SetUp();
         // A player past the first level: every level starts its waves after 2 s.
         m_saveData.levelReached = 2;
         // The grenade and the big bomb are already unlocked, so level 1's gift boxes stay
         // shut and no unlock board covers the battle.
         m_saveData.propStates[0].ownMark = 1000;
         m_saveData.propStates[8].ownMark = 1000;
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
         srand48(42);
-    }
-    void TearDown() override {
-        engine::App::get().reset();
-        engine::FrameCache::clear();
-        engine::Renderer::close();
-        engine::Audio::shutdown();
-        SaveDirTest::TearDown();
     }
 
     Game* start(int level) {
         engine::App::get().runScene(Game::scene(level));
         return Game::current();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::App::get().step();
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    // Steps until `done` holds, at most `limit` seconds; returns the frames it took, -1 if never.
-    int until(const std::function<bool()>& done, float limit) {
-        const int most = static_cast<int>(limit * 60);
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return i;
-            engine::App::get().step();
-        }
-        return -1;
     }
 
     // The creatures still holding the field.
@@ -99,7 +61,6 @@ protected:
             if (auto* p = dynamic_cast<PauseLayer*>(c.get())) return p;
         return nullptr;
     }
-    static size_t sceneCount() { return engine::App::get().scenes().size(); }
     void tap(engine::Vec2 p) {
         engine::App::get().queueTouch({engine::TouchEvent::Began, 0, p});
         engine::App::get().queueTouch({engine::TouchEvent::Ended, 0, p});

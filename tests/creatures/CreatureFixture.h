@@ -10,18 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../support/GameTestBase.h"
 #include "App.h"
 #include "Audio.h"
 #include "Crawl.h"
-#include "Files.h"
-#include "Frame.h"
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
 #include "MonsterData.h"
 #include "Prop.h"
-#include "Renderer.h"
 #include "SaveRecord.h"
 #include "SceneMessage.h"
 
@@ -34,28 +31,12 @@ public:
     void update() override {}
 };
 
-class CreatureTest : public datatest::SaveDirTest {
+class CreatureTest : public gametest::GameTestBase {
 protected:
     void SetUp() override {
-        SaveDirTest::SetUp();
-        engine::App::get().reset();
-        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
-        engine::Audio::init(engine::Audio::Backend::Recording);
-        ASSERT_TRUE(engine::Renderer::openHeadless());
-        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
-        GameData::create();
-        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-            engine::FrameCache::loadSheet(sheet);
+        GameTestBase::SetUp();
         m_saveData.levelReached = 2;
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
         srand48(42);
-    }
-    void TearDown() override {
-        engine::App::get().reset();
-        engine::FrameCache::clear();
-        engine::Renderer::close();
-        engine::Audio::shutdown();
-        SaveDirTest::TearDown();
     }
 
     // The battle of `level` with its waves held back.
@@ -102,19 +83,6 @@ protected:
         return block.get();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::App::get().step();
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    // Steps until `done` holds, at most `limit` seconds; the frames it took, or -1.
-    int until(const std::function<bool()>& done, float limit) {
-        const int most = static_cast<int>(limit * 60);
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return i;
-            engine::App::get().step();
-        }
-        return -1;
-    }
 
     static bool listed(Game* g, const Monster* m) {
         for (const auto& p : g->monsters)

@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../support/GameTestBase.h"
 #include "App.h"
-#include "Audio.h"
 #include "CharMapLabel.h"
-#include "Files.h"
-#include "Frame.h"
 #include "Game.h"
 #include "GameData.h"
 #include "ImageItem.h"
-#include "Renderer.h"
 #include "SaveRecord.h"
 #include "Scene.h"
 #include "SceneMessage.h"
@@ -28,10 +24,6 @@
 
 namespace dropstest {
 
-inline void walk(engine::Node* root, const std::function<void(engine::Node*)>& visit) {
-    visit(root);
-    for (const auto& c : root->children()) walk(c.get(), visit);
-}
 
 // Direct children of `parent` showing `picture`.
 inline std::vector<engine::Sprite*> childrenShowing(engine::Node* parent, const std::string& picture) {
@@ -44,36 +36,21 @@ inline std::vector<engine::Sprite*> childrenShowing(engine::Node* parent, const 
 // The first menu button anywhere under `root` whose normal picture is `picture`.
 inline engine::ImageItem* buttonShowing(engine::Node* root, const std::string& picture) {
     engine::ImageItem* found = nullptr;
-    walk(root, [&](engine::Node* n) {
+    gametest::walk(root, [&](engine::Node* n) {
         auto* item = dynamic_cast<engine::ImageItem*>(n);
         auto* image = item ? dynamic_cast<engine::Sprite*>(item->normalImage()) : nullptr;
-        if (!found && image && image->pictureName() == picture) found = item;
+        if (image && image->pictureName() == picture) found = item;
+        return found != nullptr;
     });
     return found;
 }
 
-class DropsTest : public datatest::SaveDirTest {
+class DropsTest : public gametest::GameTestBase {
 protected:
     void SetUp() override {
-        SaveDirTest::SetUp();
-        engine::App::get().reset();
-        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
-        engine::Audio::init(engine::Audio::Backend::Recording);
-        ASSERT_TRUE(engine::Renderer::openHeadless());
-        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
-        engine::FrameCache::clear();
-        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-            ASSERT_TRUE(engine::FrameCache::loadSheet(sheet)) << sheet;
+        GameTestBase::SetUp();
         freshRecord();
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
         srand48(11);
-    }
-    void TearDown() override {
-        engine::App::get().reset();
-        engine::Renderer::close();
-        engine::Audio::shutdown();
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
-        SaveDirTest::TearDown();
     }
 
     // A first-start record (no file), with the levels still locked.
@@ -92,11 +69,6 @@ protected:
         frames(1);
         return Game::current();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::App::get().step();
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    engine::Scene* top() { return engine::App::get().runningScene(); }
 
     // A finger down and up on the middle of a node, as two frames.
     void tap(engine::Node* n) {
@@ -111,14 +83,6 @@ protected:
     std::string shownText(Game* g, int tag) {
         auto* label = dynamic_cast<engine::CharMapLabel*>(g->child(tag));
         return label ? label->text() : "<no label>";
-    }
-
-    // Saves a picture of the screen when MG_SHOTS_DIR is set, to look at by eye.
-    void shot(const std::string& name) {
-        if (const char* dir = std::getenv("MG_SHOTS_DIR")) {
-            engine::Renderer::drawFrame();
-            engine::Renderer::savePNG(std::string(dir) + "/" + name);
-        }
     }
 
     // True when "save.dat" holds the record as it is in memory.

@@ -10,16 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../support/GameTestBase.h"
 #include "App.h"
-#include "Audio.h"
 #include "ColorLayer.h"
 #include "Dictionary.h"
-#include "Files.h"
-#include "Frame.h"
 #include "GameData.h"
 #include "Host.h"
-#include "Launch.h"
 #include "MenuItem.h"
 #include "PauseLayer.h"
 #include "Renderer.h"
@@ -42,23 +38,8 @@ public:
     std::vector<std::pair<int, std::string>> events;
 };
 
-// Every node under `root`, depth first; `visit` returns true to stop.
-inline bool walk(engine::Node* root, const std::function<bool(engine::Node*)>& visit) {
-    if (visit(root)) return true;
-    for (const auto& c : root->children())
-        if (walk(c.get(), visit)) return true;
-    return false;
-}
-
-inline engine::Sprite* spriteShowing(engine::Node* root, const std::string& picture) {
-    engine::Sprite* found = nullptr;
-    walk(root, [&](engine::Node* n) {
-        auto* s = dynamic_cast<engine::Sprite*>(n);
-        if (s && s->pictureName() == picture) found = s;
-        return found != nullptr;
-    });
-    return found;
-}
+using gametest::spriteShowing;
+using gametest::walk;
 
 // The texts shown by labels under `root`, in tree order.
 inline std::vector<std::string> textsUnder(engine::Node* root) {
@@ -70,37 +51,17 @@ inline std::vector<std::string> textsUnder(engine::Node* root) {
     return texts;
 }
 
-class OverlayTest : public datatest::SaveDirTest {
+class OverlayTest : public gametest::GameTestBase {
 protected:
     void SetUp() override {
-        SaveDirTest::SetUp();
-        engine::App::get().reset();
-        engine::Files::setResourceDirs({MG_RESOURCES_DIR});
-        engine::Audio::init(engine::Audio::Backend::Recording);
-        ASSERT_TRUE(engine::Renderer::openHeadless());
-        engine::Clock::setFixed(datatest::localTime(2026, 3, 1, 12, 0, 0));
-        engine::launchOptions() = engine::LaunchOptions{};
+        GameTestBase::SetUp();
         engine::Host::setBridge(&host);
-        for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-            ASSERT_TRUE(engine::FrameCache::loadSheet(sheet)) << sheet;
-        GameData::gameDataInit();
-        GameData::read();  // a fresh record with the first-start values
-        sceneMessage = sceneMessageAmount = sceneMessageDetail = 0;
         srand48(7);
     }
     void TearDown() override {
-        engine::App::get().reset();
         engine::Host::setBridge(nullptr);
-        engine::Renderer::close();
-        engine::Audio::shutdown();
-        SaveDirTest::TearDown();
+        GameTestBase::TearDown();
     }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::App::get().step();
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    engine::Scene* top() { return engine::App::get().runningScene(); }
 
     // A stand-in for the battle below the overlay.
     void runBelow() {
