@@ -5,23 +5,14 @@
 // creatures, the items), and the whole frame (input, the gun's cycle, every flight and the
 // update), without drawing.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "App.h"
-#include "Audio.h"
+#include "BenchWorld.h"
 #include "Crawl.h"
-#include "Files.h"
-#include "Frame.h"
 #include "Game.h"
-#include "GameData.h"
 #include "House.h"
 #include "Input.h"
 #include "Monster.h"
-#include "Renderer.h"
 #include "SaveRecord.h"
 
 using namespace engine;
@@ -40,32 +31,11 @@ void makeTough(Game* g) {
 // Level 42 with the flamethrower carried, stepped into its last wave, the finger held down
 // on the crowd.
 Game* flamingLastWave() {
-    const auto dir = std::filesystem::temp_directory_path() / ("mg-armsbench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Files::setWritableDir(dir.string());
-    Files::setResourceDirs({MG_RESOURCES_DIR});
-    Audio::init(Audio::Backend::Recording);
-    Renderer::openHeadless();
-    App::get().reset();
-    GameData::create();
-    for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-        FrameCache::loadSheet(sheet);
-    m_saveData.levelReached = 42;
+    bench::openWorld();
     m_saveData.weaponStates[kFiregunCode - 1].ownMark = 150;
     m_saveData.weaponStates[kFiregunCode - 1].ammo = 100000000;
     m_saveData.weaponEquip = 100 + kFiregunCode;
-    srand48(42);
-
-    App::get().runScene(Game::scene(42));
-    Game* g = Game::current();
-    for (int i = 0; i < 130; ++i) App::get().step();  // the first wave is out
-    for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
-    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
-    makeTough(g);
-    for (int i = 0; i < 60 * 8; ++i) {
-        App::get().step();
-        makeTough(g);  // the walkers of the last wave as they arrive
-    }
+    Game* g = bench::level42LastWave(makeTough);  // the walkers of the last wave as they arrive
     App::get().queueTouch({TouchEvent::Began, 1, {620, 120}});
     for (int i = 0; i < 60; ++i) App::get().step();
     return g;
@@ -78,18 +48,12 @@ void report(benchmark::State& state, Game* g) {
     state.counters["bullets"] = static_cast<double>(g->bullets.size());
 }
 
-void tearDown() {
-    App::get().reset();
-    Renderer::close();
-    Audio::shutdown();
-}
-
 void BM_ArmsUpdateFlamethrowerLastWave(benchmark::State& state) {
     Game* g = flamingLastWave();
     report(state, g);
     // The update alone does not move the fireballs; keep the bullets of one moment in flight.
     for (auto _ : state) g->update(App::kStep);
-    tearDown();
+    bench::resetScenes();
 }
 
 void BM_ArmsFrameFlamethrowerLastWave(benchmark::State& state) {
@@ -100,7 +64,7 @@ void BM_ArmsFrameFlamethrowerLastWave(benchmark::State& state) {
     const unsigned long shots = before - static_cast<unsigned long>(m_saveData.weaponStates[kFiregunCode - 1].ammo);
     state.counters["shotsPerGameSecond"] = static_cast<double>(shots) / seconds;
     report(state, g);
-    tearDown();
+    bench::resetScenes();
 }
 
 }  // namespace

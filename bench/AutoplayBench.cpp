@@ -4,44 +4,20 @@
 // The pictures are decoded once before timing starts, as a running program does at its first
 // drawing.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "App.h"
-#include "Audio.h"
 #include "AutoPlayer.h"
+#include "BenchWorld.h"
 #include "Clock.h"
-#include "Files.h"
-#include "Frame.h"
 #include "Game.h"
 #include "GameData.h"
-#include "Log.h"
-#include "Renderer.h"
 #include "SaveRecord.h"
 
 using namespace engine;
 
 namespace {
-
-void prepare() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    setLogQuiet(true);  // the game logs every touch
-    const auto dir = std::filesystem::temp_directory_path() / ("mg-autoplay-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Files::setWritableDir(dir.string());
-    Files::setResourceDirs({MG_RESOURCES_DIR});
-    Audio::init(Audio::Backend::Recording);
-    Renderer::openHeadless();
-    App::get().reset();
-    GameData::create();
-    for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
-        FrameCache::loadSheet(sheet);
-}
 
 // One battle of `level` on a save where it is the newest level; returns its game seconds.
 double playOnce(int level, bool& won) {
@@ -62,7 +38,7 @@ double playOnce(int level, bool& won) {
 }
 
 void BM_AutoplayBattle(benchmark::State& state) {
-    prepare();
+    bench::openWorld();
     const int level = static_cast<int>(state.range(0));
     bool won = false;
     playOnce(level, won);  // decodes every picture the battle shows

@@ -1,0 +1,75 @@
+#include "BenchWorld.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "App.h"
+#include "Audio.h"
+#include "Files.h"
+#include "Frame.h"
+#include "Game.h"
+#include "GameData.h"
+#include "Log.h"
+#include "Monster.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+
+using namespace engine;
+
+namespace bench {
+
+namespace {
+
+std::filesystem::path scratch;
+
+void closeWorld() {
+    App::get().reset();
+    Renderer::close();
+    Audio::shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+}
+
+}  // namespace
+
+void openWorld() {
+    static bool open = false;
+    if (open) return;
+    open = true;
+    setLogQuiet(true);  // the game logs every touch
+    scratch = std::filesystem::temp_directory_path() / ("mg-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    Files::setWritableDir(scratch.string());
+    Files::setResourceDirs({MG_RESOURCES_DIR});
+    Audio::init(Audio::Backend::Recording);
+    Renderer::openHeadless();
+    App::get().reset();
+    GameData::create();
+    for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
+        FrameCache::loadSheet(sheet);
+    std::atexit(closeWorld);
+}
+
+void resetScenes() { App::get().reset(); }
+
+Game* level42LastWave(const std::function<void(Game*)>& each) {
+    m_saveData.levelReached = 42;
+    srand48(42);
+    App::get().runScene(Game::scene(42));
+    Game* g = Game::current();
+    for (int i = 0; i < 130; ++i) App::get().step();  // the first wave is out
+    for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
+    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+    each(g);
+    // The raft (1.6 s), then long enough for the last walker to be on the field.
+    for (int i = 0; i < 60 * 8; ++i) {
+        App::get().step();
+        each(g);
+    }
+    return g;
+}
+
+}  // namespace bench
