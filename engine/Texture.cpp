@@ -89,8 +89,13 @@ void Texture::decode() {
         log("cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
         return;
     }
-    surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    // Pictures with alpha usually arrive as RGBA already: keep them rather than copy 32 MB.
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) {
+        surface_ = raw;
+    } else {
+        surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
     if (!surface_) {
         failed_ = true;
         return;

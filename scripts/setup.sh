@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libcairo2-dev libvorbis-dev libmp3lame-dev
-  libjpeg-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  libjpeg-dev libpng-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// Writes an image to disk: PNG with its alpha, or baseline JPEG (for ".jpg" names) with the
+// Writes an image to disk: PNG with straight alpha (unfiltered, fast deflate), or baseline JPEG (for ".jpg" names) with the
 // picture flattened onto black. Both encoders give the same bytes for the same pixels.
 #pragma once
 
