@@ -108,7 +108,8 @@ std::string usage() {
            "  --analytics FILE      append every analytics event as KIND<TAB>TEXT\n"
            "  --strict-assets       exit non-zero at the end if a picture, sound or text was missing\n"
            "  --level N             after loading, go straight to the battle of level N (-1: New Year)\n"
-           "  --autoplay            a bot plays through the touch path until the first result board\n"
+           "  --autoplay            a bot plays through the touch path until the first result board;\n"
+           "                        exit 0 on a win, 1 on a loss; a --script runs after it\n"
            "  --help                this text\n"
            "In a window: the mouse is the finger, Esc or Backspace the back key, F11 or Alt+Enter full screen.\n";
 }
