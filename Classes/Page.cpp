@@ -141,3 +141,21 @@ void Page::exitThisGame(float) {
     sceneMessage = 202;
     if (Ptr<ShopPopups> popup = ShopPopups::create(1)) addChild(popup, 10000);
 }
+
+void Page::showUntilTap(Layer* layer, const char* background) {
+    Ptr<Sprite> picture = Sprite::createWithFile(background);
+    picture->setPosition(480, 320);
+    layer->addChild(picture, -100);
+    auto back = [] { App::get().replaceScene(Page::scene()); };
+    Ptr<TouchListener> touch = TouchListener::create(true);
+    touch->onBegan = [back](Touch&) {
+        back();
+        return true;
+    };
+    layer->addListener(touch);
+    Ptr<KeyListener> keys = KeyListener::create();
+    keys->onPressed = [back](int code) {
+        if (code == kKeyBack) back();
+    };
+    layer->addListener(keys);
+}

@@ -24,4 +24,8 @@ public:
 
     // 0 normally, 100 once the back key has opened the leave popup.
     int leavePopupState = 0;
+
+    // For the screens not built yet (the map, the shop): `layer` shows `background` and a tap
+    // or the back key returns to the title page.
+    static void showUntilTap(engine::Layer* layer, const char* background);
 };

@@ -1,8 +1,5 @@
 #include "Shop.h"
 
-#include "App.h"
-#include "ColorLayer.h"
-#include "Input.h"
 #include "Page.h"
 
 using namespace engine;
@@ -16,12 +13,6 @@ Ptr<Scene> Shop::scene() {
 }
 
 bool Shop::shopInit() {
-    addChild(ColorLayer::create({70, 50, 30, 255}), -1);
-    Ptr<TouchListener> touch = TouchListener::create(true);
-    touch->onBegan = [](Touch&) {
-        App::get().replaceScene(Page::scene());
-        return true;
-    };
-    addListener(touch);
+    Page::showUntilTap(this, "Shop_Bg.jpg");
     return true;
 }

@@ -1,5 +1,5 @@
 // Shop is where coins buy ammunition, items, defences and upgrades. Until the shop is built
-// it is a plain scene that goes back to the title page on a tap.
+// it shows the shop picture and goes back to the title page on a tap or the back key.
 #pragma once
 
 #include "Scene.h"

@@ -1,8 +1,5 @@
 #include "Stage.h"
 
-#include "App.h"
-#include "ColorLayer.h"
-#include "Input.h"
 #include "Page.h"
 
 using namespace engine;
@@ -16,12 +13,6 @@ Ptr<Scene> Stage::scene() {
 }
 
 bool Stage::initStage() {
-    addChild(ColorLayer::create({30, 70, 50, 255}), -1);
-    Ptr<TouchListener> touch = TouchListener::create(true);
-    touch->onBegan = [](Touch&) {
-        App::get().replaceScene(Page::scene());
-        return true;
-    };
-    addListener(touch);
+    Page::showUntilTap(this, "SelectLevel_Ep1.jpg");
     return true;
 }

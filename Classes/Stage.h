@@ -1,5 +1,6 @@
 // Stage is the stage map: the scrolling map of the three episodes where the player picks a
-// level. Until the map is built it is a plain scene that goes back to the title page on a tap.
+// level. Until the map is built it shows the map picture and goes back to the title page on a
+// tap or the back key.
 #pragma once
 
 #include "Scene.h"
