@@ -62,7 +62,7 @@ void BowArrow::reload(Node*) {
         fire();
         return;
     }
-    run(Sequence({PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0);
 }
 
 void BowArrow::standbyState(Node*) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game.h"
+#include "HitScore.h"
 #include "Monster.h"
 #include "WeaponData.h"
 
@@ -13,7 +14,6 @@ constexpr int kSpit = 54327;
 constexpr int kGunshot = 54328;
 constexpr int kLightning = 54330;
 
-bool isGunKind(int kind) { return kind >= kShotgunId && kind <= kMachinegunId; }
 }  // namespace
 
 Ptr<Bullet> Bullet::create(int kind, Game* scene) {
@@ -41,7 +41,7 @@ bool Bullet::bulletInit(int k, Game* battle) {
     kind = k;
     scene = battle;
     // A gun aimed at the house side shoots nothing.
-    if (isGunKind(kind) && aimPoint.x <= 280) return false;
+    if (HitScore::isGunKind(kind) && aimPoint.x <= 280) return false;
     launch();
     return true;
 }

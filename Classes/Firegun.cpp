@@ -5,12 +5,6 @@
 
 using namespace engine;
 
-namespace {
-void stopHandle(int handle) {
-    if (handle >= 0) Sound::stopEffect(static_cast<unsigned>(handle));
-}
-}  // namespace
-
 Ptr<Firegun> Firegun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Firegun>(FrameCache::find(frameName), frameName, kFiregunId);
 }
@@ -37,7 +31,7 @@ void Firegun::gunInit() {
 bool Firegun::skipsTopUp() const { return ammo() <= capacity; }
 
 void Firegun::fire() {
-    stopHandle(stopSound);
+    stopLoop(stopSound);
     MagazineGun::fire();
 }
 
@@ -53,7 +47,7 @@ void Firegun::isFinishFire(Node*) {
         fire();
         return;
     }
-    stopHandle(loopSound);
+    stopLoop(loopSound);
     stopSound = static_cast<int>(Sound::playEffect(9));
     fireState = kReady;
     restAfterShot();
@@ -62,8 +56,8 @@ void Firegun::isFinishFire(Node*) {
 void Firegun::stopWEffect() {
     stopAllActions();
     fireState = kReady;
-    run(Sequence({Wait(0.01f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
-    stopHandle(loopSound);
+    backToStandby(0.01f);
+    stopLoop(loopSound);
 }
 
 void Firegun::topUp() {

@@ -105,6 +105,8 @@ bool Game::gameInit(int levelNumber) {
     addChild(fern2, 80);
 
     gun = Weapon::createForId(kShotgunId);
+    // Without its picture the gun is an empty sprite that still fires.
+    if (!gun) gun = Weapon::createBlank(kShotgunId);
     if (gun) {
         gun->setBulletNum(shotgunCapacity);
         addChild(gun, 10);
@@ -249,7 +251,6 @@ void eraseFrom(std::vector<Ptr<T>>& list, T* p) {
 }  // namespace
 
 void Game::removeMonster(Monster* m) { eraseFrom(monsters, m); }
-void Game::removeBullet(Bullet* b) { eraseFrom(bullets, b); }
 void Game::removeProp(Prop* p) { eraseFrom(items, p); }
 
 House* Game::mainHouse() const {

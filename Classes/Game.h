@@ -125,7 +125,6 @@ public:
     std::vector<engine::Ptr<House>> houseSnapshot() const;
     // Removes a creature from the creature list (no-op when it is not in it).
     void removeMonster(Monster* m);
-    void removeBullet(Bullet* b);
     void removeProp(Prop* p);
     // The main house (the house of kind −1 or −2 in houses), or null.
     House* mainHouse() const;

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameData.h"
 #include "Log.h"
+#include "PropData.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
 #include "Weapon.h"
@@ -14,8 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kDraggedPropTag = 2003;
-// What each prop costs in the shop, reported with its use in battle.
-constexpr int kPropPrices[9] = {200, 300, 400, 500, 600, 800, 500, 1000, 2000};
 
 bool inField(Vec2 p) { return p.x > 280 && p.y < 500; }
 
@@ -61,7 +60,7 @@ void Game::onTouchEnded(Touch& touch) {
         const int p = currentPropId - 44321;
         if (moved >= 15 && p >= 0 && p < 9) {
             aimPoint = end;
-            GameData::umengs(401 + p, kPropPrices[p]);
+            GameData::umengs(401 + p, propUsePrice[p]);  // its price goes with the event
             m_saveData.propStates[p].count -= 1;
             changeProp();
         }

@@ -8,9 +8,6 @@
 using namespace engine;
 
 namespace {
-void stopHandle(int handle) {
-    if (handle >= 0) Sound::stopEffect(static_cast<unsigned>(handle));
-}
 constexpr int kRoundsPerShot = 3;
 }  // namespace
 
@@ -39,7 +36,7 @@ void Machinegun::gunInit() {
 }
 
 void Machinegun::fire() {
-    stopHandle(stopSound);
+    stopLoop(stopSound);
     if (fireState != kFiring && fingerDown()) {
         if (bulletNum < 1) {
             runDry();
@@ -74,10 +71,10 @@ void Machinegun::isFinishFire(Node*) {
         scheduleOnce("fire", [this](float) { fire(); }, 0.01f);
         return;
     }
-    stopHandle(loopSound);
+    stopLoop(loopSound);
     stopSound = static_cast<int>(Sound::playEffect(12));
     fireState = kReady;
-    run(Sequence({Wait(0.1f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0.1f);
 }
 
 // The gun never reloads by itself; the battle calls this after adding ammunition.
@@ -90,7 +87,7 @@ void Machinegun::reload(Node*) {
         fire();
         return;
     }
-    run(Sequence({PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0);
 }
 
 void Machinegun::standbyState(Node*) {
@@ -103,8 +100,8 @@ void Machinegun::setBulletNum(int) {}
 void Machinegun::stopWEffect() {
     stopAllActions();
     fireState = kReady;
-    run(Sequence({Wait(0.01f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
-    stopHandle(loopSound);
+    backToStandby(0.01f);
+    stopLoop(loopSound);
     stopSound = static_cast<int>(Sound::playEffect(12));
 }
 

@@ -42,7 +42,7 @@ void MagazineGun::isFinishFire(Node*) {
 }
 
 void MagazineGun::restAfterShot() {
-    run(Sequence({Wait(0.1f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0.1f);
 }
 
 void MagazineGun::reload(Node*) {
@@ -55,7 +55,7 @@ void MagazineGun::reload(Node*) {
         fire();
         return;
     }
-    run(Sequence({PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0);
 }
 
 void MagazineGun::standbyState(Node*) {

@@ -57,7 +57,7 @@ void Shotgun::isFinishFire(Node*) {
         fire();
         return;
     }
-    run(Sequence({Wait(0.1f), PlayFrames(standbyAnim), Call([this](Node* n) { standbyState(n); })}));
+    backToStandby(0.1f);
 }
 
 // One shell goes in; the tube never holds more than its size.

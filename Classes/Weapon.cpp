@@ -8,6 +8,7 @@
 #include "Rifle.h"
 #include "SaveRecord.h"
 #include "Shotgun.h"
+#include "Sound.h"
 #include "SubMgun.h"
 #include "WeaponData.h"
 
@@ -114,4 +115,16 @@ Ptr<FrameList> Weapon::frames(const char* stem, std::initializer_list<int> numbe
 
 Ptr<Action> Weapon::standbySway() {
     return Forever(Sequence({RotateTo(0.3f, 5), RotateTo(0.6f, -5), RotateTo(0.3f, 0)}));
+}
+
+void Weapon::backToStandby(float wait) {
+    std::vector<ActionPtr> steps;
+    if (wait > 0) steps.push_back(Wait(wait));
+    steps.push_back(PlayFrames(standbyAnim));
+    steps.push_back(Call([this](Node* n) { standbyState(n); }));
+    run(Sequence(std::move(steps)));
+}
+
+void Weapon::stopLoop(int handle) {
+    if (handle >= 0) Sound::stopEffect(static_cast<unsigned>(handle));
 }

@@ -43,6 +43,10 @@ public:
     virtual void stopWEffect() = 0;
 
 protected:
+    // Stops a looping effect started by the gun (a handle below 0 is none).
+    static void stopLoop(int handle);
+    // After `wait` seconds (none when 0) the stand-by frames play, then `standbyState`.
+    void backToStandby(float wait);
     // Makes a gun of class G on `frame` and runs its gunInit; null (logged) without a frame.
     template <class G>
     static engine::Ptr<G> createGun(engine::Frame* frame, const std::string& name, int weaponId);
