@@ -234,8 +234,12 @@ void Game::checkWaves() {
     if (bossLevel && levelBoss ? levelBoss->alive() : onField > 0) return;
     unscheduleUpdate();
     stopAllActions();
-    // The New Year battle ends through its beast instead.
-    if (level < 1 || level > 42) return;
+    // The New Year battle ends through its beast instead; a beast that fell while the lose
+    // board was opening ends it now, after the revive.
+    if (level < 1 || level > 42) {
+        if (nianFell) nianDead(nianPosition);
+        return;
+    }
     requestEnd();
     scheduleOnce("gameWin", [this](float dt) { gameWin(dt); }, 3.2f);
 }

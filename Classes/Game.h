@@ -168,6 +168,7 @@ public:
     engine::Vec2 giftBoxPosition{480, 320};  // where the last unlock gift's box opened
     bool ended = false;
     engine::Vec2 nianPosition;           // where the New Year beast fell
+    bool nianFell = false;
 
     // The four animations kept for the whole battle.
     engine::Ptr<engine::FrameList> explodeAnim;  // "explode" 0..3, 0.06 s

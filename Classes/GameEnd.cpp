@@ -5,6 +5,7 @@
 // win) is refused until a revive clears it. A battle that has ended cannot be paused, and a
 // pause still waiting to open gives way to the result board.
 #include <cstdlib>
+#include <string>
 
 #include "Actions.h"
 #include "App.h"
@@ -31,6 +32,14 @@ void Game::releaseTrigger() {
 
 void Game::pushOverlay(int code, int value) {
     App& app = App::get();
+    // An unlock gift pushed in this same frame goes first: two scenes pushed at once would
+    // leave one of them stranded under the other. This board follows when the battle is on
+    // top again (a covered battle's timers wait).
+    if (app.hasPendingSceneChange()) {
+        scheduleOnce("pushOverlay" + std::to_string(code),
+                     [this, code, value](float) { pushOverlay(code, value); }, 0.01f);
+        return;
+    }
     app.setInputEnabled(false);
     overlayLock = 100;
     releaseTrigger();

@@ -40,6 +40,12 @@ void Game::giveSomeEquipMent(int code) {
 
 void Game::giveSomeEquipMentCallBack(float) {
     App& app = App::get();
+    // A result board pushed in this same frame goes first; the gift follows when the battle
+    // is on top again.
+    if (app.hasPendingSceneChange()) {
+        scheduleOnce("giveSomeEquipMentCallBack", [this](float dt) { giveSomeEquipMentCallBack(dt); }, 0.01f);
+        return;
+    }
     Ptr<Texture> snapshot = Renderer::renderToTexture(app.runningScene());
     app.pushScene(PauseLayer::scene(snapshot, overlayCode, giftBoxPosition));
     app.setInputEnabled(true);

@@ -18,6 +18,10 @@ constexpr int kNewYearResultCode = 5;
 }  // namespace
 
 void Game::nianDead(Vec2 position) {
+    // Kept even when refused: a beast that falls while the lose board opens still ends the
+    // battle after a revive (the wave check calls this again).
+    nianPosition = position;
+    nianFell = true;
     if (!requestEnd()) return;
     App& app = App::get();
     // Nothing of the battle may act on touches or keys any more.
@@ -25,7 +29,6 @@ void Game::nianDead(Vec2 position) {
     app.setInputEnabled(false);
     overlayLock = 100;
     releaseTrigger();
-    nianPosition = position;
     scheduleOnce("nianDeadToCut", [this](float dt) { nianDeadToCut(dt); }, 0.02f);
 }
 

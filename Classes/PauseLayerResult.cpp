@@ -178,6 +178,9 @@ void PauseLayer::shopCallBack(Node*) {
     Sound::playEffect(2);
     m_saveData.coins += settledCoins;
 
+    // The marker leads to the shop only from the continue that sets it: a later win of level
+    // 1 goes to the map.
+    if (sceneMessageDetail == kFirstWinMarker) sceneMessageDetail = 0;
     if (overlayKind == kWin && overlayLevel == m_saveData.levelReached) {
         if (m_saveData.levelReached == 1) {
             m_saveData.levelReached = 2;

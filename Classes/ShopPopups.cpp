@@ -53,6 +53,11 @@ bool ShopPopups::shopPopupsInit(int kind) {
     touch->onMoved = [](Touch&) {};
     touch->onEnded = [](Touch&) {};
     addListener(touch);
+    // The shop's two guide steps come with the shop; every other kind is the gift popup.
+    if (kind == -1 || kind == -2) {
+        log("ShopPopups: the shop guide %d is not part of this game yet", kind);
+        return false;
+    }
     gift();
     return true;
 }
@@ -113,7 +118,7 @@ void ShopPopups::gift() {
     amountLabel->setPosition(300, 200);
     board->addChild(amountLabel);
 
-    Ptr<Label> message = Label::create(dicText("fuckTheGift_8", leaveMode_ ? 6 : 7), 23);
+    Ptr<Label> message = Label::create(dicText("fuckTheGift_8", leaveMode_ ? 6 : 7), 28, {580, 0});
     message->setTextColor({255, 0, 60});
     message->setPosition(300, 136);
     if (leaveMode_) message->run(Forever(Sequence({ScaleTo(0.5f, 1.15f), ScaleTo(0.5f, 1)})));
@@ -168,19 +173,35 @@ void ShopPopups::giftCloseJIN() {
 
 void ShopPopups::giftRemove() {
     Ptr<ShopPopups> keep(this);
-    // The daily reward opens from here; it is added with the daily reward layer.
+    // The daily reward decision, on whole days since the cycle began (across the year end
+    // too). A missed day starts the cycle again at day 1. The fields are written by the next
+    // save of the record.
+    const int now = GameData::getTimeNow();
+    const int days = GameData::packedElapsed(now, m_saveData.loginCycleTime) / 1000000;
+    int day = 0;
+    if (days == m_saveData.loginDay && days >= 1) {
+        day = days;
+    } else if (days > m_saveData.loginDay) {
+        m_saveData.loginCycleTime = now;
+        m_saveData.loginDay = 1;
+        day = 1;
+    }
+    // The daily reward board that shows this day comes with the daily rewards.
+    if (day > 0) log("daily reward due: day %d", day);
     sceneMessage = 0;
     removeFromParent();
 }
 
 bool ShopPopups::onTouchBegan(Touch&) {
     if (shopPopupKind != 1) return true;
+    // Once claimed, the popup is closing: a touch then must not cancel the quit or the
+    // daily reward that follow the claim.
+    if (claimed_) return true;
     // A touch that misses the claim button (the button's menu swallows the ones that hit it)
-    // dismisses the popup without a reward; the touch goes on to the title page, and the
-    // title page's back key works again.
+    // dismisses the popup without a reward; the touch goes on to the title page. After a leave
+    // popup the title page's back key stays off until the page is built again.
     Ptr<ShopPopups> keep(this);
     sceneMessage = 0;
-    if (Page* page = Page::current()) page->leavePopupState = 0;
     removeFromParent();
     return false;
 }

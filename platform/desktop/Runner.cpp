@@ -291,6 +291,9 @@ int runProgram(const RunOptions& o, const char* argv0) {
         if (code == 0) code = 3;
     }
     App::get().reset();
+    // The hooks hold the delegate of this run, which ends here.
+    App::get().onBackground = nullptr;
+    App::get().onForeground = nullptr;
     engine::Host::setBridge(nullptr);
     engine::Audio::shutdown();
     engine::Renderer::close();

@@ -126,6 +126,50 @@ TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     EXPECT_EQ(sceneCount(), 2u);
 }
 
+// The house falls first and the beast in the same moment: the lose board opens, and once the
+// player revives, the fallen beast still ends the battle with its result.
+TEST_F(BattleTest, BeastFallingWhileTheLoseBoardOpensEndsTheBattleAfterARevive) {
+    Game* g = start(-1);
+    seconds(2.1f);
+    for (int w = 0; w < 3; ++w) {
+        killAll(g);
+        frames(1);
+    }
+    ASSERT_GE(until([&] { return !liveWalkers(g).empty(); }, 3), 0);
+    Crawl* beast = liveWalkers(g).at(0);
+    ASSERT_EQ(beast->species, kNian);
+    g->mainHouse()->attacked(1e9f);
+    beast->attacked(1e9f, 0, 0);
+    frames(3);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+
+    sceneMessage = 10;
+    App::get().popScene();
+    ASSERT_GE(until([&] { return overlay() != nullptr; }, 10), 0);
+    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kNewYearWin);
+}
+
+// An unlock gift and the fall of the house in the same moment: the gift board comes first and
+// the lose board after it, never two boards pushed at once.
+TEST_F(BattleTest, GiftAndFallInOneMomentOpenOneBoardAfterTheOther) {
+    m_saveData.levelReached = 4;
+    Game* g = start(3);
+    frames(1);
+    g->giveSomeEquipMent(215);
+    g->mainHouse()->attacked(1e9f);
+    frames(3);
+    ASSERT_EQ(sceneCount(), 2u);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->overlayKind, 100);  // the unlock gift board
+
+    sceneMessage = 215;
+    App::get().popScene();
+    ASSERT_GE(until([&] { return overlay() != nullptr; }, 1), 0);
+    EXPECT_EQ(sceneCount(), 2u);
+    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+}
+
 TEST_F(BattleTest, RoadBlockWearsThroughItsThreeLooksAndLeaves) {
     m_saveData.propStates[6].level = 1;  // 3600 health
     struct Case {

@@ -225,4 +225,19 @@ TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
     EXPECT_EQ(m_saveData.coins, 540);
 }
 
+// The first win's marker leads to the shop once: replaying level 1 after it, before any
+// other level is won, goes to the map.
+TEST_F(ResultBoardTest, SecondWinOfLevelOneGoesToTheMap) {
+    m_saveData.levelReached = 2;
+    sceneMessageDetail = PauseLayer::kFirstWinMarker;  // left by the first win
+    runBelow();
+    push(101, 90);
+    seconds(0.25f);
+    tap(button("pauseButtom.png", dicText("WinLabel", 3)));
+    frames(2);
+    ASSERT_EQ(App::get().scenes().size(), 1u);
+    EXPECT_STREQ(top()->children().front()->className(), "Stage");
+    EXPECT_EQ(m_saveData.levelReached, 2);
+}
+
 }  // namespace

@@ -19,6 +19,8 @@
 #include "Renderer.h"
 #include "SaveRecord.h"
 #include "Scene.h"
+#include "SceneMessage.h"
+#include "ShopPopups.h"
 #include "Sprite.h"
 
 using namespace engine;
@@ -209,6 +211,70 @@ TEST_F(StartTest, ReturnGiftAfterAnAbsence) {
             EXPECT_EQ(popups[0]->z(), 1000);
         }
     }
+}
+
+// After the return gift the daily reward is decided on whole days since its cycle began (by
+// the packed time: 47 hours are one day); a missed day starts the cycle again, also across
+// the year end.
+TEST_F(StartTest, ReturnGiftDecidesTheDailyReward) {
+    struct Case {
+        const char* what;
+        std::time_t cycleBegan, now;
+        int loginDay;
+        int dayDue;  // 0: nothing
+        bool restarted;
+    };
+    using datatest::localTime;
+    const Case cases[] = {
+        {"the second day", localTime(2026, 3, 1, 9, 0, 0), localTime(2026, 3, 3, 10, 0, 0), 2, 2, false},
+        {"a day missed", localTime(2026, 3, 1, 9, 0, 0), localTime(2026, 3, 4, 8, 0, 0), 1, 1, true},
+        {"today's already taken", localTime(2026, 3, 1, 9, 0, 0), localTime(2026, 3, 3, 8, 0, 0), 3, 0, false},
+        {"the same day", localTime(2026, 3, 1, 9, 0, 0), localTime(2026, 3, 1, 20, 0, 0), 1, 0, false},
+        {"across the year end", localTime(2026, 12, 30, 9, 0, 0), localTime(2027, 1, 1, 10, 0, 0), 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock::setFixed(c.now);
+        GameData::create();
+        m_saveData.loginCycleTime = GameData::packedTime(c.cycleBegan);
+        m_saveData.loginDay = c.loginDay;
+        App::get().reset();
+        App::get().runScene(Scene::create());
+        sceneMessage = 203;
+        Ptr<ShopPopups> popup = ShopPopups::create(1);
+        ASSERT_NE(popup, nullptr);
+        top()->addChild(popup, 1000);
+        datatest::LogCapture log;
+        popup->giftRemove();
+        const std::string due = "daily reward due: day " + std::to_string(c.dayDue);
+        EXPECT_EQ(log.contains("daily reward due"), c.dayDue > 0);
+        if (c.dayDue > 0) {
+            EXPECT_TRUE(log.contains(due)) << due;
+        }
+        EXPECT_EQ(m_saveData.loginDay, c.restarted ? 1 : c.loginDay);
+        EXPECT_EQ(m_saveData.loginCycleTime, GameData::packedTime(c.restarted ? c.now : c.cycleBegan));
+        EXPECT_EQ(popup->parent(), nullptr);
+        EXPECT_EQ(sceneMessage, 0);
+    }
+}
+
+// Once the leave popup's gift is claimed, a stray touch while the board shrinks does not
+// cancel the quit that follows.
+TEST_F(StartTest, TouchAfterTheClaimDoesNotCancelTheQuit) {
+    Page* page = loadToTitlePage();
+    ASSERT_NE(page, nullptr);
+    pressBack();
+    frames(40);  // the board has grown
+    std::vector<Node*> popups = nodesOfClass(page, "ShopPopups");
+    ASSERT_EQ(popups.size(), 1u);
+    datatest::LogCapture log;
+    static_cast<ShopPopups*>(popups[0])->giftCallBack(nullptr);
+    frames(6);
+    App::get().queueTouch({TouchEvent::Began, 0, {50, 600}});
+    App::get().queueTouch({TouchEvent::Ended, 0, {50, 600}});
+    frames(40);
+    EXPECT_TRUE(log.contains("JNI:Touch exit!!!"));
+    EXPECT_TRUE(nodesOfClass(page, "ShopPopups").empty());
 }
 
 }  // namespace
