@@ -199,10 +199,6 @@ void Crawl::walkVoice() { Sound::playEffect(mVoice[species][0]); }
 
 void Crawl::fireVoice() { Sound::playEffect(30); }
 
-void Crawl::removeObject(Node* node) {
-    if (node) node->removeFromParent();
-}
-
 void Crawl::onExit() {
     // Leaving the battle lets go of the house and the items, which may hold this creature.
     target.reset();

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "Action.h"
+#include "Actions.h"
 #include "Frame.h"
 #include "Monster.h"
 
@@ -67,7 +67,6 @@ public:
     void fireVoice();
     // Leaves the battle: the creature list and the layer (a boss tells the battle instead).
     void deadCallback(engine::Node*);
-    void removeObject(engine::Node* node);
     // The tortoise losing its crust, or the can opening into another species.
     void setAnotherType();
     void explode_barrel();
@@ -112,6 +111,10 @@ public:
     int config(int column) const;
 
 private:
+    // An action step that calls one of this creature's own operations.
+    static engine::ActionPtr callOn(Crawl* c, void (Crawl::*fn)());
+    // The big explosion's four frames.
+    static engine::Ptr<engine::FrameList> explosionFrames(float delay);
     // Spawn-code decoding, shared by set-up.
     void decodeSpawnCode(int code);
     void addHealthBar();

@@ -16,13 +16,7 @@ namespace {
 constexpr int kMouseShot = 54328;
 constexpr int kNianBall = 54330;
 
-ActionPtr callOn(Crawl* c, void (Crawl::*fn)()) {
-    return Call([c, fn](Node*) { (c->*fn)(); });
-}
 
-Ptr<FrameList> explosionFrames(float delay) {
-    return FrameList::fromNames({"explodeBig0.png", "explodeBig1.png", "explodeBig2.png", "explodeBig3.png"}, delay);
-}
 
 void fireBullet(Game* game, int kind, Vec2 from, int species) {
     if (!game) return;
@@ -186,4 +180,12 @@ void Crawl::fuckTheHouse() {
     strike(target.get());
     if (species != kMouse) scheduleOnce("hurtSelf", [this](float dt) { hurtSelf(dt); }, 0.01f);
     if (!otter) attackAgainLater();
+}
+
+ActionPtr Crawl::callOn(Crawl* c, void (Crawl::*fn)()) {
+    return Call([c, fn](Node*) { (c->*fn)(); });
+}
+
+Ptr<FrameList> Crawl::explosionFrames(float delay) {
+    return FrameList::fromNames({"explodeBig0.png", "explodeBig1.png", "explodeBig2.png", "explodeBig3.png"}, delay);
 }

@@ -80,9 +80,7 @@ void Crawl::explode_barrel() {
     Ptr<Sprite> blast = Sprite::createWithFrameName("explodeBig0.png");
     blast->setPosition(0, 0);
     blast->setScale(0.7f);
-    blast->run(Sequence({PlayFrames(FrameList::fromNames(
-                             {"explodeBig0.png", "explodeBig1.png", "explodeBig2.png", "explodeBig3.png"}, 0.15f)),
-                         Call([this](Node*) { removeBarrel(); })}));
+    blast->run(Sequence({PlayFrames(explosionFrames(0.15f)), Call([this](Node*) { removeBarrel(); })}));
     addChild(blast);
     // Only a barrel that came close enough hurts the house.
     Game* game = battle();

@@ -23,10 +23,6 @@ constexpr int kFreezerKind = 44323;
 float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 bool oddDraw(float r) { return static_cast<int>(r * 10) % 2 == 1; }
 long below(float n) { return n >= 1 ? lrand48() % static_cast<long>(n) : 0; }
-
-ActionPtr callOn(Crawl* c, void (Crawl::*fn)()) {
-    return Call([c, fn](Node*) { (c->*fn)(); });
-}
 }  // namespace
 
 int Crawl::itemLevel(int item) {

@@ -15,10 +15,6 @@ namespace {
 constexpr int kAcidRainKind = 44326;
 constexpr int kBigBombKind = 44329;
 constexpr int kFireTicks = 20;
-
-ActionPtr callOn(Crawl* c, void (Crawl::*fn)()) {
-    return Call([c, fn](Node*) { (c->*fn)(); });
-}
 }  // namespace
 
 void Crawl::startFire(const ActionPtr& tick, void (Crawl::*endFn)()) {

@@ -8,6 +8,7 @@
 #include "ImageItem.h"
 #include "Log.h"
 #include "Menu.h"
+#include "MyMenu.h"
 #include "Sound.h"
 #include "Sprite.h"
 
@@ -30,7 +31,9 @@ void Game::createRaft() {
     raft->setPosition(980, static_cast<float>(50 + lrand48() % 30));
     raft->setRotation(3);
     raft->setTag(kRaftTag);
-    Ptr<Menu> menu = Menu::create({raft});
+    // The game's touch menu does not swallow: the tap that stops the raft also reaches the
+    // battlefield.
+    Ptr<MyMenu> menu = MyMenu::create(raft);
     menu->setPosition(0, 0);
     addChild(menu, 30, kRaftTag);
 
