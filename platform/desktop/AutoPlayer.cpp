@@ -47,12 +47,6 @@ T* layerOf(Scene* scene) {
     return nullptr;
 }
 
-Node* layerNamed(Scene* scene, const std::string& name) {
-    for (const Ptr<Node>& c : scene->children())
-        if (name == c->className()) return c.get();
-    return nullptr;
-}
-
 // Nothing above the node is still moving it into place (a board swinging in, a popup growing).
 bool settled(Node* node) {
     for (Node* n = node->parent(); n; n = n->parent())
@@ -169,8 +163,6 @@ void AutoPlayer::beforeFrame() {
     nextLook_ = frame_ + kLookEvery;
     if (fingerDown_) {
         lift();
-    } else if (layerNamed(top, "GuideLayer")) {
-        tapAt({72, 48});  // the big-bomb guide waits for its button
     } else if (auto* page = layerOf<Page>(top)) {
         if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
     }
@@ -216,33 +208,15 @@ void AutoPlayer::onBattle(Game* game) {
     level_ = game->level;
     if (frame_ >= nextLook_) {
         nextLook_ = frame_ + kLookEvery;
-        if (answerGuide(game) || claimOrTap(game) || switchDryGun(game)) return;
+        if (claimOrTap(game) || switchDryGun(game)) return;
     }
     aim(game);
 }
 
-// The level-1 guide: any touch clears the screen guide, then the bottles must be shot.
-bool AutoPlayer::answerGuide(Game* game) {
-    for (const Ptr<Node>& c : game->children())
-        if (std::string("ShopPopups") == c->className()) {
-            tapAt({480, 320});
-            return true;
-        }
-    if (game->guideStep == 0 && game->child(108) && game->touchEnabled) {
-        tapAt({580, 100});
-        return true;
-    }
-    return false;
-}
-
-// Reward popups of gift boxes, gift boxes that want a tap, and the raft.
+// Reward popups of gift boxes (the boxes open by themselves) and the raft.
 bool AutoPlayer::claimOrTap(Node* root) {
     if (MenuItem* take = buttonShowing(root, "getGift.png"); take && settled(take)) {
         tap(take);
-        return true;
-    }
-    if (MenuItem* box = buttonShowing(root, "Gift.png"); box && onScreen(middleOf(box))) {
-        tap(box);
         return true;
     }
     if (Node* menu = root->child(kRaftTag)) {
@@ -278,7 +252,7 @@ bool AutoPlayer::switchDryGun(Game* game) {
 
 // Holds the finger on the live creature nearest the house that can be shot at.
 void AutoPlayer::aim(Game* game) {
-    if (liftDue_ || !game->touchEnabled || game->guideStep == 0) return;
+    if (liftDue_ || !game->touchEnabled) return;
     if (fingerDown_ && !game->triggerHeld) {
         // The battle let go of the finger (an overlay came and went): lift and press again.
         lift();

@@ -2,7 +2,7 @@
 // through the real touch path only: it looks at the screen before every frame and queues
 // finger events on the App, never calling into the game's handlers.
 //
-// On the title page it taps start; in the battle it answers the level-1 guide, holds a finger
+// On the title page it taps start; in the battle it holds a finger
 // on the nearest live creature in the firing zone (the one closest to the house) and follows
 // it, lifts the finger when there is nothing to shoot, takes another gun from the weapon bar
 // when the one in hand has run dry, taps the raft, and claims gift popups and unlock gifts.
@@ -61,7 +61,6 @@ private:
 
     void onPauseLayer(PauseLayer* layer);
     void onBattle(Game* game);
-    bool answerGuide(Game* game);
     bool claimOrTap(engine::Node* root);
     bool switchDryGun(Game* game);
     void aim(Game* game);
