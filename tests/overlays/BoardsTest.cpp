@@ -104,6 +104,7 @@ TEST_F(BoardsTest, NewYearBoardPaysBagsAndCoinsAfterTheBackKey) {
     seconds(0.3f);
     pressBack();
     seconds(1.0f);
+    shot("board-newyear.png");
     tap(button("pauseButtom.png", dicText("WinLabel", 3)));
     frames(2);
     EXPECT_EQ(m_saveData.coins, 450);
@@ -139,6 +140,7 @@ TEST_F(BoardsTest, ReviveSpendsAPotionWhenThereIsOne) {
         runBelow();
         push(403, 60);
         seconds(0.25f);
+        shot("board-revive-" + std::to_string(c.potions) + ".png");
         tap(button("pauseButtom.png", dicText("selectionLayer", 0)));
         EXPECT_EQ(App::get().scenes().size(), 1u);  // popped at once
         EXPECT_EQ(m_saveData.revivePotions, c.left);
@@ -173,6 +175,7 @@ TEST_F(BoardsTest, SettingsSwitchesStepTheVolumesAndTheirMarks) {
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("PauseLayer", 1)));
     seconds(0.7f);
+    shot("board-settings.png");
     EXPECT_EQ(marksOf(PauseLayer::kMusicMarksTag), 0b0011);  // step 1: two waves
     EXPECT_EQ(marksOf(PauseLayer::kEffectMarksTag), 0b0011);
 

@@ -219,6 +219,7 @@ TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
     runBelow();
     push(501, 120);
     seconds(6.5f);
+    shot("board-win.png");
     EXPECT_EQ(overlay()->totalLabel->text(), "540");
     tap(button("pauseButtom.png", dicText("WinLabel", 3)));
     frames(2);
