@@ -23,11 +23,7 @@ Ptr<FrameList> Crawl::frames(const char* suffix, std::initializer_list<int> numb
 namespace {
 Ptr<FrameList> effectFrames(const char* stem, int count, float delay) {
     std::vector<std::string> names;
-    char name[64];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(name, sizeof name, "%s%d%s", stem, i, ".png");
-        names.push_back(name);
-    }
+    for (int i = 0; i < count; ++i) names.push_back(numberedName(stem, i));
     return FrameList::fromNames(names, delay);
 }
 

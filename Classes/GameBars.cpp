@@ -1,7 +1,6 @@
 // The weapon bar (left), the prop bar (top right) and the big-bomb button of the battle: the
 // icons of what the player carries, their counts, the selection, swapping the gun in hand
 // and throwing the selected prop.
-#include <cstdio>
 #include <string>
 
 #include "Actions.h"
@@ -28,12 +27,6 @@ constexpr int kPropLabelTag = 43420; // + prop code
 constexpr int kBigBombTag = 43329;
 constexpr int kBigBombLabelTag = 43429;
 constexpr int kEmptyBigBombTag = 43330;
-
-std::string numbered(const char* stem, int n) {
-    char name[64];
-    std::snprintf(name, sizeof(name), "%s%d%s", stem, n, ".png");
-    return name;
-}
 
 Ptr<CharMapLabel> countLabel(int value) {
     Ptr<CharMapLabel> l = CharMapLabel::create("numbers5.png", 25, 41, U'0', std::to_string(value));
@@ -90,7 +83,7 @@ void Game::wEquipInit() {
         const int code = codes[i];
         if (code < 1 || code > 6) continue;
         const Vec2 at(55, 450 - 100.0f * i);
-        Ptr<ToggleItem> icon = iconToggle(numbered("WeaponIconsN", code), numbered("WeaponIconsS", code), 1.5f,
+        Ptr<ToggleItem> icon = iconToggle(numberedName("WeaponIconsN", code), numberedName("WeaponIconsS", code), 1.5f,
                                           [this](Node* n) { WIconsCallBack(n); });
         icon->setPosition(at);
         icon->setTag(kGunIconTag + code);
@@ -117,7 +110,7 @@ void Game::pEquipInit() {
         const int d = propSlot(i);
         if (d < 1 || d > 8) continue;
         const Vec2 at(880 - 110.0f * i, 535);
-        Ptr<ToggleItem> icon = iconToggle(numbered("PropIconN", d), numbered("PropIconS", d), 1.5f,
+        Ptr<ToggleItem> icon = iconToggle(numberedName("PropIconN", d), numberedName("PropIconS", d), 1.5f,
                                           [this](Node* n) { PIconsCallBack(n); });
         icon->setPosition(at);
         icon->setTag(kPropIconTag + d);

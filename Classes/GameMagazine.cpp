@@ -44,11 +44,7 @@ const MagazineLook& lookOf(int weaponId) {
     return looks[w >= 0 && w < 6 ? w : 0];
 }
 
-std::string shell(int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "%s%d%s", "WeaponShells", n, ".png");
-    return name;
-}
+std::string shell(int n) { return numberedName("WeaponShells", n); }
 
 int ammoOf(int weaponId) {
     const int w = weaponId - kShotgunId;

@@ -1,7 +1,6 @@
 #include "House.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Actions.h"
 #include "Frame.h"
@@ -97,9 +96,7 @@ void House::attackedAsMainHouse(float amount) {
 }
 
 void House::changState() {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%d%s", "roadBlock", damageLook, ".png");
-    setFrameName(name);
+    setFrameName(numberedName("roadBlock", damageLook));
 }
 
 void House::recover(Node* node) { node->setColor({255, 255, 255}); }

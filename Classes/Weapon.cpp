@@ -104,13 +104,7 @@ void Weapon::showFlash(Vec2 at, CallFn done) {
 }
 
 Ptr<FrameList> Weapon::frames(const char* stem, std::initializer_list<int> numbers, float delay) {
-    std::vector<std::string> names;
-    char name[64];
-    for (int n : numbers) {
-        std::snprintf(name, sizeof(name), "%s%d%s", stem, n, ".png");
-        names.emplace_back(name);
-    }
-    return FrameList::fromNames(names, delay);
+    return FrameList::numbered(stem, numbers, delay);
 }
 
 Ptr<Action> Weapon::standbySway() {

@@ -5,6 +5,7 @@
 // across sheets; loading a name twice keeps the first.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,12 +44,17 @@ public:
     static void clear();
 };
 
+// The n-th picture of a numbered series: stem + n + ".png" ("roadBlock" 2 → "roadBlock2.png").
+std::string numberedName(const std::string& stem, int n);
+
 // FrameList is a prepared frame animation: frames (names may repeat) with one delay per frame.
 class FrameList : public Object {
 public:
     static Ptr<FrameList> create(float delay);
     // Frames by name; a missing name is skipped (and logged by the cache).
     static Ptr<FrameList> fromNames(const std::vector<std::string>& names, float delay);
+    // The frames of a numbered series: stem + n + ".png" for each n, in the given order.
+    static Ptr<FrameList> numbered(const std::string& stem, std::initializer_list<int> numbers, float delay);
     void addFrame(const std::string& name);
     void addFrame(const Ptr<Frame>& frame);
     const std::vector<Ptr<Frame>>& frames() const { return frames_; }

@@ -100,4 +100,13 @@ void FrameList::addFrame(const Ptr<Frame>& frame) {
     if (frame) frames_.push_back(frame);
 }
 
+std::string numberedName(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+Ptr<FrameList> FrameList::numbered(const std::string& stem, std::initializer_list<int> numbers, float delay) {
+    std::vector<std::string> names;
+    names.reserve(numbers.size());
+    for (int n : numbers) names.push_back(numberedName(stem, n));
+    return fromNames(names, delay);
+}
+
 }  // namespace engine
