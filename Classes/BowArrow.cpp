@@ -54,15 +54,7 @@ void BowArrow::isFinishFire(Node*) {
 
 void BowArrow::reload(Node*) {
     bulletNum = ammo();
-    Sound::playEffect(14);
-    refreshDisplay();
-    fireState = kReady;
-    stopAllActions();
-    if (heldOnField()) {
-        fire();
-        return;
-    }
-    backToStandby(0);
+    finishReload();
 }
 
 void BowArrow::standbyState(Node*) {

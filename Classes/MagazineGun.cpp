@@ -47,15 +47,7 @@ void MagazineGun::restAfterShot() {
 
 void MagazineGun::reload(Node*) {
     fillMagazine();
-    Sound::playEffect(14);
-    refreshDisplay();
-    fireState = kReady;
-    stopAllActions();
-    if (heldOnField()) {
-        fire();
-        return;
-    }
-    backToStandby(0);
+    finishReload();
 }
 
 void MagazineGun::standbyState(Node*) {

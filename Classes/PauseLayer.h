@@ -117,6 +117,8 @@ private:
     // A result row ("EndGameLabels1/2.png") with its text and digits.
     engine::Ptr<engine::Sprite> makeRow(const char* frame, const std::string& text, engine::Vec2 textAt,
                                         const std::string& digits, engine::Vec2 digitsAt);
+    // The coin and total rows of the win and lose boards, and the count-up from 0.
+    void addCoinRows(engine::Sprite* board);
     // Win and lose boards share their layout but for these.
     void resultInterface(engine::Sprite* board, engine::Vec2 continueAt, const char* pictureA, const char* pictureB);
     // Starts the count-up towards overlayAmount from rollValue, `delay` before its first tick.

@@ -57,6 +57,19 @@ void PauseLayer::resultInterface(Sprite* board, Vec2 continueAt, const char* pic
     board->addChild(b);
 }
 
+void PauseLayer::addCoinRows(Sprite* board) {
+    coinRow = makeRow("EndGameLabels2.png", dicText("WinLabel", 0), {86, 29}, std::to_string(overlayAmount), {314, 9});
+    coinRow->setPosition(345, 314);
+    board->addChild(coinRow);
+    totalRow = makeRow("EndGameLabels1.png", dicText("WinLabel", 2), {106, 29}, "0", {314, 9});
+    totalRow->setPosition(343, 245);
+    board->addChild(totalRow);
+    totalLabel = static_cast<CharMapLabel*>(totalRow->child(kRowDigitsTag));
+
+    rollValue = 0;
+    startRoll(std::max(1, overlayAmount / 100), 0.0001f, 1.75f);
+}
+
 void PauseLayer::winInterface(Sprite* board) {
     Sound::playEffect(19);
     resultInterface(board, {353, 169}, "EndGameTable21.png", "EndGameTable22.png");
@@ -69,16 +82,7 @@ void PauseLayer::winInterface(Sprite* board) {
     title->setRotation(-6.71f);
     board->addChild(title, 1);
 
-    coinRow = makeRow("EndGameLabels2.png", dicText("WinLabel", 0), {86, 29}, std::to_string(overlayAmount), {314, 9});
-    coinRow->setPosition(345, 314);
-    board->addChild(coinRow);
-    totalRow = makeRow("EndGameLabels1.png", dicText("WinLabel", 2), {106, 29}, "0", {314, 9});
-    totalRow->setPosition(343, 245);
-    board->addChild(totalRow);
-    totalLabel = static_cast<CharMapLabel*>(totalRow->child(kRowDigitsTag));
-
-    rollValue = 0;
-    startRoll(std::max(1, overlayAmount / 100), 0.0001f, 1.75f);
+    addCoinRows(board);
     if (doubleCoinBought())
         scheduleOnce("doubleCoin", [this](float dt) { doubleCoin(dt); }, 1.8f);
     else if (m_saveData.levelReached == overlayLevel)
@@ -91,16 +95,7 @@ void PauseLayer::loseInterface(Sprite* board) {
     Sound::playEffect(20);
     resultInterface(board, {341, 167}, "EndGameTable12.png", "EndGameTable13.png");
 
-    coinRow = makeRow("EndGameLabels2.png", dicText("WinLabel", 0), {86, 29}, std::to_string(overlayAmount), {314, 9});
-    coinRow->setPosition(345, 314);
-    board->addChild(coinRow);
-    totalRow = makeRow("EndGameLabels1.png", dicText("WinLabel", 2), {106, 29}, "0", {314, 9});
-    totalRow->setPosition(343, 245);
-    board->addChild(totalRow);
-    totalLabel = static_cast<CharMapLabel*>(totalRow->child(kRowDigitsTag));
-
-    rollValue = 0;
-    startRoll(std::max(1, overlayAmount / 100), 0.0001f, 1.75f);
+    addCoinRows(board);
     if (doubleCoinBought())
         scheduleOnce("doubleCoin", [this](float dt) { doubleCoin(dt); }, 1.8f);
     else

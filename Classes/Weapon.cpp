@@ -122,3 +122,15 @@ void Weapon::backToStandby(float wait) {
 void Weapon::stopLoop(int handle) {
     if (handle >= 0) Sound::stopEffect(static_cast<unsigned>(handle));
 }
+
+void Weapon::finishReload() {
+    Sound::playEffect(14);
+    refreshDisplay();
+    fireState = kReady;
+    stopAllActions();
+    if (heldOnField()) {
+        fire();
+        return;
+    }
+    backToStandby(0);
+}

@@ -45,6 +45,9 @@ public:
 protected:
     // Stops a looping effect started by the gun (a handle below 0 is none).
     static void stopLoop(int handle);
+    // The end of a reload: the click, the display, ready again; fires on at once while the
+    // finger is held on the field, otherwise back to stand-by.
+    void finishReload();
     // After `wait` seconds (none when 0) the stand-by frames play, then `standbyState`.
     void backToStandby(float wait);
     // Makes a gun of class G on `frame` and runs its gunInit; null (logged) without a frame.
