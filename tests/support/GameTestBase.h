@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "../game/DataTestSupport.h"
+#include "../data/DataTestSupport.h"
 #include "App.h"
 #include "Audio.h"
 #include "Files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/DataTestSupport.h"
+#include "../data/DataTestSupport.h"
 #include "App.h"
 #include "Audio.h"
 #include "Files.h"
