@@ -55,7 +55,7 @@ TEST_F(TimerTest, DueOrderAndSelfUnschedule) {
     scene->addChild(a);
     scene->addChild(b);
     std::vector<std::string> order;
-    // b's timer is due earlier within the frame than a's and fires first.
+    // b's timer falls due a frame before a's (0.5 s is frame 30, 0.51 s frame 31).
     b->scheduleOnce("x", [&](float) { order.push_back("b"); }, 0.5f);
     a->scheduleOnce("x", [&](float) { order.push_back("a"); }, 0.51f);
     int self = 0;
@@ -67,6 +67,35 @@ TEST_F(TimerTest, DueOrderAndSelfUnschedule) {
     EXPECT_EQ(order[0], "b");
     EXPECT_EQ(self, 3);
     EXPECT_FALSE(a->isScheduled("self"));
+}
+
+// Timers that fall due in one frame run after the every-frame updates, the most overdue
+// first, and those equally overdue in the order they were scheduled. The timers are
+// scheduled against both the tree order and the due order, so only the rule explains the
+// order seen.
+TEST_F(TimerTest, TimersDueInOneFrameRunMostOverdueFirst) {
+    auto scene = runScene();
+    auto first = Node::create(), second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    std::vector<std::pair<std::string, uint64_t>> log;
+    auto rec = [&](const char* k) { return [&, k](float) { log.push_back({k, App::get().frame()}); }; };
+    // Frame 2 ends at 0.033 s: all four are due in it, 0.013, 0.008, 0.008 and 0.003 s late.
+    first->scheduleOnce("late", rec("0.030"), 0.030f);
+    second->scheduleOnce("tieA", rec("0.025 scheduled first"), 0.025f);
+    first->scheduleOnce("tieB", rec("0.025 scheduled second"), 0.025f);
+    second->scheduleOnce("early", rec("0.020"), 0.020f);
+    second->scheduleUpdate(rec("update"));
+    frames(2);
+    const std::vector<std::pair<std::string, uint64_t>> expected = {
+        {"update", 1},
+        {"update", 2},
+        {"0.020", 2},
+        {"0.025 scheduled first", 2},
+        {"0.025 scheduled second", 2},
+        {"0.030", 2},
+    };
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(TimerTest, TimersEndWithTheirNodeAndWaitUntilAdded) {
