@@ -5,12 +5,15 @@ namespace armstest {
 namespace {
 
 struct RateCase {
+    const char* name;
     int code;
     int ammo;
     int shotSound;
     float window;     // seconds measured from the first shot
     float cycle;      // the gun's shot cycle in seconds
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
 
 class FireRateTest : public ArmsTest, public ::testing::WithParamInterface<RateCase> {};
 
@@ -31,9 +34,13 @@ TEST_P(FireRateTest, HeldGunFiresAtItsCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, FireRateTest,
-                         ::testing::Values(RateCase{1, 6, 6, 2.9f, 0.5f}, RateCase{2, 416, 7, 1.4f, 0.09f},
-                                           RateCase{3, 30, 7, 1.0f, 0.04f}, RateCase{4, 50, 8, 1.0f, 0.03f},
-                                           RateCase{5, 16, 10, 5.0f, 1.05f}, RateCase{6, 1000, 11, 2.0f, 0.055f}));
+                         ::testing::Values(RateCase{"Shotgun", 1, 6, 6, 2.9f, 0.5f},
+                                           RateCase{"SubmachineGun", 2, 416, 7, 1.4f, 0.09f},
+                                           RateCase{"Rifle", 3, 30, 7, 1.0f, 0.04f},
+                                           RateCase{"Flamethrower", 4, 50, 8, 1.0f, 0.03f},
+                                           RateCase{"Bow", 5, 16, 10, 5.0f, 1.05f},
+                                           RateCase{"MachineGun", 6, 1000, 11, 2.0f, 0.055f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace armstest

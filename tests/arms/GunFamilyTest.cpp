@@ -140,9 +140,12 @@ TEST_F(GunFamilyTest, BowLastArrowThenStaysStill) {
 }
 
 struct FlameCase {
+    const char* name;
     int rounds;
     int magazineAfterRelease;
 };
+
+void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
 
 class FlameTopUpTest : public GunFamilyTest, public ::testing::WithParamInterface<FlameCase> {};
 
@@ -162,7 +165,9 @@ TEST_P(FlameTopUpTest, ReleaseAfterThirtyShots) {
     EXPECT_EQ(gun()->bulletNum, c.magazineAfterRelease);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, FlameTopUpTest, ::testing::Values(FlameCase{100, 50}, FlameCase{60, 20}));
+INSTANTIATE_TEST_SUITE_P(Rounds, FlameTopUpTest,
+                         ::testing::Values(FlameCase{"Rounds100ToppedUp", 100, 50}, FlameCase{"Rounds60LeftAt20", 60, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunFamilyTest, FlameRoarStopsWhenTheFingerLifts) {
     carry(4, 300);

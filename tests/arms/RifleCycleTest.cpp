@@ -95,6 +95,8 @@ struct LastShotCase {
     bool firedOn;        // a shot followed without a new touch
 };
 
+void PrintTo(const LastShotCase& c, std::ostream* os) { *os << c.name; }
+
 class LastShotTest : public RifleCycleTest, public ::testing::WithParamInterface<LastShotCase> {};
 
 TEST_P(LastShotTest, TouchDuringTheLastShotDoesNothing) {
