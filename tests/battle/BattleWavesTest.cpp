@@ -59,6 +59,23 @@ TEST_F(BattleTest, LevelOneWavesArriveAsEachIsClearedAndTheRaftBringsTheLast) {
     EXPECT_FLOAT_EQ(g->child(103)->scaleX(), 14.3f);
 }
 
+// One creature left of a wave holds the next one back; it comes on the frame after the last
+// falls.
+TEST_F(BattleTest, NextWaveWaitsForTheLastCreatureOfTheWave) {
+    Game* g = start(1);
+    seconds(2.1f);
+    const std::vector<Crawl*> first = liveWalkers(g);
+    ASSERT_EQ(first.size(), 3u);
+    Ptr<Crawl> last(first.back());
+    for (Crawl* c : first)
+        if (c != last.get()) c->attacked(1e9f, 0, 0);
+    seconds(1);
+    EXPECT_EQ(liveWalkers(g).size(), 1u);
+    last->attacked(1e9f, 0, 0);
+    frames(1);
+    EXPECT_EQ(liveWalkers(g).size(), 3u);  // the second wave
+}
+
 TEST_F(BattleTest, WaveBarMovesByTheShareOfWavesSpawned) {
     Game* g = start(1);
     seconds(2.1f + 8);
