@@ -168,6 +168,20 @@ TEST_F(CreatureTest, DestroyedRoadBlockReleasesItsStrikers) {
     EXPECT_EQ(croc->target.get(), g->mainHouse());
 }
 
+// The battle keeps its houses sorted by x, whatever order they came in: a walker in reach
+// of two road blocks strikes the one further left.
+TEST_F(CreatureTest, WalkerInReachOfTwoBlocksStrikesTheOneFurtherLeft) {
+    Game* g = battle(3);
+    House* right = placeRoadBlock(g, 500, 1000);
+    House* left = placeRoadBlock(g, 470, 1000);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    put(g, kCrocodile, 3, 520);
+    ASSERT_GE(until([&] { return left->health < 1000 || right->health < 1000; }, 3), 0);
+    EXPECT_LT(left->health, 1000);
+    EXPECT_EQ(right->health, 1000);
+}
+
 // Every walker finds all the pictures its animations, its transformations and its effects
 // ask for, through a whole life: walking, striking, being hit, shocked, burning and dying.
 TEST_F(CreatureTest, EveryWalkerFindsItsPictures) {
