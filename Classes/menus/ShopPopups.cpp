@@ -198,10 +198,11 @@ bool ShopPopups::onTouchBegan(Touch&) {
     // daily reward that follow the claim.
     if (claimed_) return true;
     // A touch that misses the claim button (the button's menu swallows the ones that hit it)
-    // dismisses the popup without a reward; the touch goes on to the title page. After a leave
-    // popup the title page's back key stays off until the page is built again.
+    // dismisses the popup without a reward; the touch goes on to the title page, whose back
+    // key opens the leave popup again.
     Ptr<ShopPopups> keep(this);
     sceneMessage = 0;
+    if (Page* page = Page::current()) page->leavePopupState = 0;
     removeFromParent();
     return false;
 }

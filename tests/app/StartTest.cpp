@@ -181,6 +181,44 @@ TEST_F(StartTest, BackKeyOpensTheLeavePopupOnce) {
     EXPECT_EQ(popups[0]->z(), 10000);
 }
 
+// A touch outside the leave or the return popup dismisses it without a reward and leaves
+// the title page as it was: the back key opens the leave popup again.
+TEST_F(StartTest, BackKeyWorksAgainAfterAPopupIsDismissed) {
+    struct Case {
+        const char* what;
+        bool afterAbsence;  // the return popup opens by itself; otherwise the back key opens the leave popup
+        int message;
+    };
+    const Case cases[] = {{"leave popup", false, 202}, {"return popup", true, 203}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::create();
+        m_saveData.loginDay = 2;
+        m_saveData.returnGiftTime = GameData::packedTime(
+            c.afterAbsence ? datatest::localTime(2026, 3, 1, 6, 0, 0) : datatest::localTime(2026, 3, 1, 12, 0, 0));
+        App::get().reset();
+        App::get().runScene(Page::scene());
+        frames(2);
+        Page* page = Page::current();
+        ASSERT_NE(page, nullptr);
+        if (!c.afterAbsence) pressBack();
+        frames(40);  // the board has grown
+        ASSERT_EQ(nodesOfClass(page, "ShopPopups").size(), 1u);
+        EXPECT_EQ(sceneMessage, c.message);
+        App::get().queueTouch({TouchEvent::Began, 0, {50, 600}});
+        App::get().queueTouch({TouchEvent::Ended, 0, {50, 600}});
+        frames(2);
+        EXPECT_TRUE(nodesOfClass(page, "ShopPopups").empty());
+        EXPECT_EQ(sceneMessage, 0);
+        EXPECT_EQ(page->leavePopupState, 0);
+        pressBack();
+        frames(3);
+        EXPECT_EQ(nodesOfClass(page, "ShopPopups").size(), 1u);
+        EXPECT_EQ(sceneMessage, 202);
+        EXPECT_EQ(page->leavePopupState, Page::kLeavePopupOpen);
+    }
+}
+
 // The popup is due after four hours by the hour digits or a new day, also across the year end.
 TEST_F(StartTest, ReturnGiftAfterAnAbsence) {
     struct Case {
