@@ -19,7 +19,7 @@ class Node;
 
 class Renderer {
 public:
-    // Opens a resizable window (title = the view name).
+    // Opens a resizable window with the given caption.
     static bool openWindow(const std::string& title, int width, int height);
     // A software renderer on an off-screen 960 × 640 surface.
     static bool openHeadless();

@@ -15,6 +15,7 @@
 #include "Audio.h"
 #include "Clock.h"
 #include "DesktopHost.h"
+#include "Display.h"
 #include "Files.h"
 #include "Input.h"
 #include "Launch.h"
@@ -255,18 +256,14 @@ int runProgram(const RunOptions& o, const char* argv0) {
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
     engine::Audio::init(o.headless ? engine::Audio::Backend::Recording : engine::Audio::Backend::Mixer);
-    bool rendering = o.headless ? engine::Renderer::openHeadless() : engine::Renderer::openWindow("DARAZOVUDEDU", 960, 640);
-    if (!rendering) return fail("cannot open the display (try --headless)");
+    if (!openDisplay(o.headless)) return fail("cannot open the display (try --headless)");
 
     DesktopHost host(o.analytics);
     engine::Host::setBridge(&host);
     AppDelegate delegate;
     App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };
     App::get().onForeground = [&] { delegate.applicationWillEnterForeground(); };
-    if (SDL_Window* w = engine::Renderer::window()) SDL_SetWindowTitle(w, "DARAZOVUDEDU");
     delegate.applicationDidFinishLaunching();
-    if (SDL_Window* w = engine::Renderer::window(); w && !App::get().viewName().empty())
-        SDL_SetWindowTitle(w, App::get().viewName().c_str());
 
     int code = 0;
     if (o.autoplay) {
