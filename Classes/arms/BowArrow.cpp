@@ -1,5 +1,6 @@
 #include "BowArrow.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 

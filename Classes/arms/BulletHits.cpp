@@ -9,6 +9,7 @@
 
 #include "Bullet.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "House.h"
 #include "Monster.h"
 #include "MonsterData.h"

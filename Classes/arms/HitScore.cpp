@@ -6,6 +6,7 @@
 
 #include "Actions.h"
 #include "CharMapLabel.h"
+#include "GunIds.h"
 #include "MonsterData.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
@@ -14,7 +15,7 @@
 using namespace engine;
 
 namespace {
-int gunOf(int kind) { return std::clamp(kind - HitScore::kFirstGunKind, 0, 5); }
+int gunOf(int kind) { return std::clamp(gunOfId(kind), 0, 5); }
 
 int gunLevel(int gun) {
     return std::clamp(static_cast<int>(m_saveData.weaponStates[gun].level), 1, SaveRecord::kMaxLevel);

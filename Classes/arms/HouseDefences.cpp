@@ -45,6 +45,6 @@ void House::placeDefences(Game* battle, House* mainHouse) {
         mainHouse->health = mainHouse->maxHealth;
     }
 
-    // The minefield's three mines are battle items (kind 44330); they are laid once the items
+    // The minefield's three mines are battle items (kDefenceMineKind); they are laid once the items
     // exist, so an owned minefield lays nothing yet.
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 

@@ -1,5 +1,6 @@
 #include "Rifle.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 

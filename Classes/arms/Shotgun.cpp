@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game.h"
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 

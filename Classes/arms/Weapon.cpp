@@ -4,6 +4,7 @@
 #include "Bullet.h"
 #include "Firegun.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "Machinegun.h"
 #include "Rifle.h"
 #include "SaveRecord.h"

@@ -24,7 +24,7 @@ public:
     static constexpr int kFiring = 1;
     static constexpr int kReloading = 2;
 
-    // The gun for a weapon id (54321..54326) on its standby frame, or null when its frame
+    // The gun for a weapon id (kShotgunId..kMachinegunId) on its standby frame, or null when its frame
     // is missing.
     static engine::Ptr<Weapon> createForId(int weaponId);
     // The same gun without a picture, for a battle whose gun frames are missing.

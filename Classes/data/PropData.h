@@ -1,5 +1,5 @@
 // The battle item table: one row per item 0..9 (grenade, fireBomb, freezer, oilBarrelItem,
-// lightningItem, acidRain, roadBlockItem, gasCloud, bigBomb, defenceMine; kind = 44321 + item).
+// lightningItem, acidRain, roadBlockItem, gasCloud, bigBomb, defenceMine; kinds in ItemKinds.h).
 #pragma once
 
 enum PropColumn {

@@ -78,7 +78,7 @@ void ShopPopups::decodeGift(int returnGift, int& kind, int& weapon) {
 }
 
 void ShopPopups::gift() {
-    leaveMode_ = sceneMessage == 202;
+    leaveMode_ = sceneMessage == kLeaveGiftMessage;
     if (leaveMode_) {
         // The gift for the next visit is drawn and stored every time the popup opens.
         int k = static_cast<int>(lrand48() % 7) + 1;
@@ -162,7 +162,7 @@ void ShopPopups::giftCallBack(Node* sender) {
 
 void ShopPopups::giftCloseJIN() {
     Ptr<ShopPopups> keep(this);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     if (Page* page = Page::current()) page->leavePopupState = 0;
     removeFromParent();
     log("JNI:Touch exit!!!");
@@ -188,7 +188,7 @@ void ShopPopups::giftRemove() {
     }
     // The daily reward board that shows this day comes with the daily rewards.
     if (day > 0) log("daily reward due: day %d", day);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     removeFromParent();
 }
 
@@ -201,7 +201,7 @@ bool ShopPopups::onTouchBegan(Touch&) {
     // dismisses the popup without a reward; the touch goes on to the title page. After a leave
     // popup the title page's back key stays off until the page is built again.
     Ptr<ShopPopups> keep(this);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     removeFromParent();
     return false;
 }

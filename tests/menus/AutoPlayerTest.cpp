@@ -4,6 +4,7 @@
 #include "AutoPlayer.h"
 #include "Game.h"
 #include "House.h"
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
 
 using namespace engine;
