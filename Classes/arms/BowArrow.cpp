@@ -10,10 +10,6 @@ Ptr<BowArrow> BowArrow::createWithSpriteFrameName(const std::string& frameName) 
     return createGun<BowArrow>(FrameCache::find(frameName), frameName, kBowArrowId);
 }
 
-Ptr<BowArrow> BowArrow::createWithSpriteFrame(Frame* frame) {
-    return createGun<BowArrow>(frame, frame ? frame->name() : "", kBowArrowId);
-}
-
 void BowArrow::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(200, 110);

@@ -10,10 +10,6 @@ Ptr<Firegun> Firegun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Firegun>(FrameCache::find(frameName), frameName, kFiregunId);
 }
 
-Ptr<Firegun> Firegun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Firegun>(frame, frame ? frame->name() : "", kFiregunId);
-}
-
 void Firegun::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(200, 110);

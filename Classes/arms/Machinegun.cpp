@@ -16,10 +16,6 @@ Ptr<Machinegun> Machinegun::createWithSpriteFrameName(const std::string& frameNa
     return createGun<Machinegun>(FrameCache::find(frameName), frameName, kMachinegunId);
 }
 
-Ptr<Machinegun> Machinegun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Machinegun>(frame, frame ? frame->name() : "", kMachinegunId);
-}
-
 void Machinegun::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(200, 110);
@@ -106,4 +102,3 @@ void Machinegun::stopWEffect() {
     stopSound = static_cast<int>(Sound::playEffect(12));
 }
 
-void Machinegun::removeEffect(Node* node) { node->removeFromParent(); }

@@ -10,10 +10,6 @@ Ptr<Rifle> Rifle::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Rifle>(FrameCache::find(frameName), frameName, kRifleId);
 }
 
-Ptr<Rifle> Rifle::createWithSpriteFrame(Frame* frame) {
-    return createGun<Rifle>(frame, frame ? frame->name() : "", kRifleId);
-}
-
 void Rifle::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(200, 110);
@@ -39,4 +35,3 @@ void Rifle::shoot() {
     showFlash({110, 80}, [this](Node* n) { removeEffect(n); });
 }
 
-void Rifle::removeEffect(Node* node) { node->removeFromParent(); }

@@ -13,10 +13,6 @@ Ptr<Shotgun> Shotgun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Shotgun>(FrameCache::find(frameName), frameName, kShotgunId);
 }
 
-Ptr<Shotgun> Shotgun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Shotgun>(frame, frame ? frame->name() : "", kShotgunId);
-}
-
 void Shotgun::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(205, 110);
@@ -89,4 +85,3 @@ void Shotgun::setBulletNum(int count) { bulletNum = count; }
 
 void Shotgun::stopWEffect() {}
 
-void Shotgun::removeEffect(Node* node) { node->removeFromParent(); }

@@ -10,10 +10,6 @@ Ptr<SubMgun> SubMgun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<SubMgun>(FrameCache::find(frameName), frameName, kSubMgunId);
 }
 
-Ptr<SubMgun> SubMgun::createWithSpriteFrame(Frame* frame) {
-    return createGun<SubMgun>(frame, frame ? frame->name() : "", kSubMgunId);
-}
-
 void SubMgun::gunInit() {
     setAnchor({0.3f, 0});
     setPosition(200, 110);
@@ -39,4 +35,3 @@ void SubMgun::shoot() {
     showFlash({100, 72}, [this](Node* n) { removeEffect(n); });
 }
 
-void SubMgun::removeEffect(Node* node) { node->removeFromParent(); }

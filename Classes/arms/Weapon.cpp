@@ -104,6 +104,8 @@ void Weapon::showFlash(Vec2 at, CallFn done) {
     flash->run(Sequence({PlayFrames(flashAnim), Call(std::move(done))}));
 }
 
+void Weapon::removeEffect(Node* node) { node->removeFromParent(); }
+
 Ptr<FrameList> Weapon::frames(const char* stem, std::initializer_list<int> numbers, float delay) {
     return FrameList::numbered(stem, numbers, delay);
 }

@@ -75,8 +75,10 @@ protected:
 
     // The shot: fireAnimA, fireAnimB turning by −turn, fireAnimC turning back, isFinishFire.
     void runShot(float turn, float turnTime);
-    // The muzzle flash at `at` in the gun, ending in `done` (the gun's removeEffect).
+    // The muzzle flash at `at` in the gun, ending in `done` (usually removeEffect).
     void showFlash(engine::Vec2 at, engine::CallFn done);
+    // Takes a finished muzzle flash away.
+    void removeEffect(engine::Node* node);
     // Builds the animation of frames named stem + i + ".png" for the given numbers.
     static engine::Ptr<engine::FrameList> frames(const char* stem, std::initializer_list<int> numbers, float delay);
     // The standby sway every gun shares: to 5°, to −5°, back to 0°, forever.
