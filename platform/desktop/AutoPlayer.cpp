@@ -279,7 +279,7 @@ void AutoPlayer::aim(Game* game) {
 
 void AutoPlayer::afterFrame() {
     Game* game = Game::current();
-    if (!game || App::get().runningScene() != game->Node::scene()) {
+    if (!game || App::get().runningScene() != game->runningScene()) {
         seenBullets_.clear();
         return;
     }

@@ -269,10 +269,10 @@ TEST_F(GiftsTest, UnlockedItemShowsOnTheBar) {
     ASSERT_NE(g, nullptr);
     g->createGiftBox("d13", kDeath);
     seconds(kBoxOpens + 0.6f);
-    ASSERT_NE(top(), static_cast<Node*>(g)->scene());
+    ASSERT_NE(top(), g->runningScene());
     tap(buttonShowing(top(), "getGift.png"));
     seconds(0.7f);
-    ASSERT_EQ(top(), static_cast<Node*>(g)->scene());
+    ASSERT_EQ(top(), g->runningScene());
     EXPECT_NE(g->child(kPropIconTag + 1), nullptr);
     EXPECT_NE(g->child(kPropLabelTag + 1), nullptr);
 }
