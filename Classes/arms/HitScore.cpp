@@ -29,23 +29,23 @@ float HitScore::growth(int level) { return monsterGrowthData[std::clamp(level, 1
 
 bool HitScore::rollCritical(int kind, int species) {
     long roll = lrand48() % 100;
-    int resistance = monsterConfig[species][kCritResistance];
+    int resistance = monsterRow(species)[kCritResistance];
     if (resistance <= 0) return false;
     return static_cast<float>(roll) <=
-           static_cast<float>(weapons[gunOf(kind)][kCritRating]) / static_cast<float>(resistance);
+           static_cast<float>(weaponRow(gunOf(kind))[kCritRating]) / static_cast<float>(resistance);
 }
 
 float HitScore::gunDamage(int kind, int species, int level, bool critical) {
     int gun = gunOf(kind);
-    int defence = monsterConfig[species][kDefence];
+    int defence = monsterRow(species)[kDefence];
     if (defence <= 0) return 0;
-    float base = static_cast<float>(weapons[gun][kBaseDamage]) * weaponsGrowthData[gunLevel(gun)];
+    float base = static_cast<float>(weaponRow(gun)[kBaseDamage]) * weaponsGrowthData[gunLevel(gun)];
     if (critical) base *= 2;
     return base / static_cast<float>(defence) / growth(level);
 }
 
 float HitScore::rawDamage(float amount, int species, int level) {
-    int defence = monsterConfig[species][kDefence];
+    int defence = monsterRow(species)[kDefence];
     if (defence <= 0) return 0;
     return amount / static_cast<float>(defence) / growth(level);
 }

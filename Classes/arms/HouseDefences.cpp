@@ -41,7 +41,7 @@ void House::placeDefences(Game* battle, House* mainHouse) {
 
     for (int d : {woodWall, fence, ironWall}) {
         if (!owned(d) || !mainHouse) continue;
-        mainHouse->maxHealth += static_cast<float>(defense[d][kHealthBonus]) * growth(d) / 100;
+        mainHouse->maxHealth += static_cast<float>(defenseRow(d)[kHealthBonus]) * growth(d) / 100;
         mainHouse->health = mainHouse->maxHealth;
     }
 

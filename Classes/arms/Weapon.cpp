@@ -1,5 +1,6 @@
 #include "Weapon.h"
 
+#include "Assert.h"
 #include "BowArrow.h"
 #include "Bullet.h"
 #include "Firegun.h"
@@ -49,7 +50,10 @@ Ptr<Weapon> Weapon::createBlank(int weaponId) {
 
 Game* Weapon::battle() const { return dynamic_cast<Game*>(parent()); }
 
-int& Weapon::ammo() const { return m_saveData.weaponStates[weaponId_ - kShotgunId].ammo; }
+int& Weapon::ammo() const {
+    MG_ASSERT(isGunId(weaponId_));
+    return m_saveData.weaponStates[gunOfId(weaponId_)].ammo;
+}
 
 bool Weapon::fingerDown() const {
     Game* g = battle();

@@ -41,7 +41,7 @@ std::vector<int> gunsShortOfAmmo() {
     const int equip = m_saveData.weaponEquip;
     std::vector<int> codes;
     for (int code : {equip / 10 % 10, equip % 10})
-        if (code >= 2 && code <= 6 && m_saveData.weaponStates[code - 1].ammo < weapons[code - 1][kMaxAmmo])
+        if (code >= 2 && code <= 6 && m_saveData.weaponStates[code - 1].ammo < weaponRow(code - 1)[kMaxAmmo])
             codes.push_back(code);
     return codes;
 }
@@ -115,7 +115,7 @@ Reward rewardFor(int number) {
         if (guns.empty()) return r;
         r.code = guns.size() > 1 ? guns[static_cast<size_t>(lrand48() % 2)] : guns[0];
         r.picture = "Weapons" + std::to_string(r.code - 1) + ".png";
-        r.amount = weapons[r.code - 1][kClipSize];
+        r.amount = weaponRow(r.code - 1)[kClipSize];
     } else if (number == kPropGift) {
         std::vector<int> props;
         for (int code : carriedProps())
@@ -224,7 +224,7 @@ void Game::createGiftStaff(Node* button) {
     const int item = value / 1000, number = value % 100;
     if (number == kAmmoGift && item >= 2 && item <= 6) {
         // The ammunition is added before the counter is redrawn, so it shows the new count.
-        m_saveData.weaponStates[item - 1].ammo += weapons[item - 1][kClipSize];
+        m_saveData.weaponStates[item - 1].ammo += weaponRow(item - 1)[kClipSize];
         refreshLabel(true, gunId(item - 1));  // the pulse also reloads the gun in hand
     } else if (number == kPropGift && item >= 1 && item <= 9) {
         m_saveData.propStates[item - 1].count += 2;

@@ -211,4 +211,4 @@ Game* Crawl::battle() const {
 
 float Crawl::growth() const { return HitScore::growth(level); }
 
-int Crawl::config(int column) const { return monsterConfig[species][column]; }
+int Crawl::config(int column) const { return monsterRow(species)[column]; }

@@ -5,6 +5,7 @@
 
 #include "Actions.h"
 #include "App.h"
+#include "Assert.h"
 #include "Dictionary.h"
 #include "GameData.h"
 #include "ImageItem.h"
@@ -91,7 +92,7 @@ void grant(const Gift& g) {
             SaveRecord::WeaponState& w = m_saveData.weaponStates[g.index];
             w.ownMark = static_cast<int>(lrand48() % 99) + 100;
             w.level = 1;
-            w.ammo += weapons[g.index][kClipSize];
+            w.ammo += weaponRow(g.index)[kClipSize];
             joinWeaponEquip(g.index + 1);
             break;
         }
@@ -151,7 +152,7 @@ bool PauseLayer::giftInit(const Ptr<Texture>& snapshot, int code, Vec2 origin) {
         item->setScale(0.81f);
         item->setPosition(300, 258);
         board->addChild(item, 1);
-        int quantity = gift.kind == GiftKind::Weapon ? weapons[gift.index][kClipSize]
+        int quantity = gift.kind == GiftKind::Weapon ? weaponRow(gift.index)[kClipSize]
                        : gift.kind == GiftKind::Defense ? 0
                        : gift.kind == GiftKind::BigBomb ? 1
                                                         : 2;
@@ -181,6 +182,7 @@ void PauseLayer::giftCallBack(Node*) {
     if (exiting) return;
     exiting = true;
     Node* board = child(kGiftBoardTag);
+    MG_ASSERT(board);  // giftInit always adds it
     for (const Ptr<Node>& c : board->children())
         if (auto* menu = dynamic_cast<Menu*>(c.get())) menu->setEnabled(false);
     grant(giftOf(giftCode));

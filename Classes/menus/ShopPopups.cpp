@@ -112,7 +112,7 @@ void ShopPopups::gift() {
     board->addChild(icon);
 
     std::string amount = isWeaponGift(giftKind_) ? std::string() : std::string("x");
-    amount += std::to_string(isWeaponGift(giftKind_) ? weapons[giftWeapon_][kClipSize] : look.amount);
+    amount += std::to_string(isWeaponGift(giftKind_) ? weaponRow(giftWeapon_)[kClipSize] : look.amount);
     Ptr<Label> amountLabel = Label::create(amount, 30);
     amountLabel->setTextColor({90, 50, 20});
     amountLabel->setPosition(300, 200);
@@ -146,7 +146,7 @@ void ShopPopups::giftCallBack(Node* sender) {
             case 3: r.coins += 500; break;
             case 5: r.coins += 600; break;
             case 7: r.battery += 2; break;
-            default: r.weaponStates[giftWeapon_].ammo += weapons[giftWeapon_][kClipSize]; break;
+            default: r.weaponStates[giftWeapon_].ammo += weaponRow(giftWeapon_)[kClipSize]; break;
         }
     }
     m_saveData.returnGiftTime = GameData::getTimeNow();
