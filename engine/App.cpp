@@ -121,16 +121,16 @@ void App::step(float dt) {
         top->collectTree(scratch_);
         // 2. Actions.
         for (auto& n : scratch_)
-            if (n->isRunning() && n->scene() == top) n->advanceActions(dt, frame_);
+            if (n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);
         // 3. Timers, in due order (the most overdue first, then in order of scheduling).
         dueTimers_.clear();
         for (auto& n : scratch_)
-            if (n->isRunning() && n->scene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
+            if (n->isRunning() && n->runningScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
         std::stable_sort(dueTimers_.begin(), dueTimers_.end(), [](const Node::DueTimer& a, const Node::DueTimer& b) {
             return a.lateness != b.lateness ? a.lateness > b.lateness : a.serial < b.serial;
         });
         for (const auto& d : dueTimers_)
-            if (d.node->isRunning() && d.node->scene() == top) d.node->fireTimer(d.index, d.serial);
+            if (d.node->isRunning() && d.node->runningScene() == top) d.node->fireTimer(d.index, d.serial);
         dueTimers_.clear();
         scratch_.clear();
     }

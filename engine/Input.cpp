@@ -48,7 +48,7 @@ bool InputDispatcher::hears(const Listener& l, Scene* top) const {
     // Still bound: the node may have dropped the listener.
     const auto& ls = n->listeners();
     if (std::none_of(ls.begin(), ls.end(), [&](const Ptr<Listener>& p) { return p.get() == &l; })) return false;
-    return top && n->scene() == top;
+    return top && n->runningScene() == top;
 }
 
 std::vector<Ptr<TouchListener>> InputDispatcher::touchOrder(Scene* top) const {
@@ -122,7 +122,7 @@ void InputDispatcher::cancelTouchesOf(Scene* scene) {
         auto& cl = it->second.claimers;
         for (auto c = cl.begin(); c != cl.end();) {
             Node* n = (*c)->node();
-            if (n && n->scene() == scene) {
+            if (n && n->runningScene() == scene) {
                 cancel.emplace_back(it->second.touch, *c);
                 c = cl.erase(c);
             } else {

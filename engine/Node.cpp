@@ -77,7 +77,7 @@ void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-Scene* Node::scene() const {
+Scene* Node::runningScene() const {
     const Node* n = this;
     while (n->parent_) n = n->parent_;
     return dynamic_cast<Scene*>(const_cast<Node*>(n));

@@ -64,7 +64,7 @@ public:
     void removeFromParent(bool cleanup = true);
     Node* parent() const { return parent_; }
     const std::vector<Ptr<Node>>& children() const { return children_; }
-    Scene* scene() const;  // the scene at the root of this node's tree, or null
+    Scene* runningScene() const;  // the scene at the root of this node's tree, or null
 
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }

@@ -7,8 +7,6 @@
 
 using namespace engine;
 
-Ptr<MyMenu> MyMenu::createWithItems(const std::vector<Ptr<MenuItem>>& items) { return createWithArray(items); }
-
 Ptr<MyMenu> MyMenu::createWithArray(const std::vector<Ptr<MenuItem>>& items) {
     Ptr<MyMenu> m = make<MyMenu>();
     if (!m->initWithArray(items)) return nullptr;

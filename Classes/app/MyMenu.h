@@ -15,7 +15,6 @@ public:
     static engine::Ptr<MyMenu> create(Items... items) {
         return createWithArray({engine::Ptr<engine::MenuItem>(items)...});
     }
-    static engine::Ptr<MyMenu> createWithItems(const std::vector<engine::Ptr<engine::MenuItem>>& items);
     static engine::Ptr<MyMenu> createWithArray(const std::vector<engine::Ptr<engine::MenuItem>>& items);
     const char* className() const override { return "MyMenu"; }
 

@@ -104,7 +104,7 @@ bool Page::pageInit() {
     // carries across the turn of the year.
     int d = GameData::packedElapsed(GameData::getTimeNow(), m_saveData.returnGiftTime);
     if (d / 10000 % 100 > 3 || d > 999999) {
-        sceneMessage = 203;
+        sceneMessage = kReturnGiftMessage;
         if (Ptr<ShopPopups> popup = ShopPopups::create(1)) addChild(popup, 1000);
     } else if (m_saveData.loginDay == 0) {
         m_saveData.loginDay = 1;
@@ -138,7 +138,7 @@ void Page::keyCallBack(int keyCode) {
 
 void Page::exitThisGame(float) {
     leavePopupState = kLeavePopupOpen;
-    sceneMessage = 202;
+    sceneMessage = kLeaveGiftMessage;
     if (Ptr<ShopPopups> popup = ShopPopups::create(1)) addChild(popup, 10000);
 }
 

@@ -1,5 +1,6 @@
 #include "BowArrow.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -7,10 +8,6 @@ using namespace engine;
 
 Ptr<BowArrow> BowArrow::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<BowArrow>(FrameCache::find(frameName), frameName, kBowArrowId);
-}
-
-Ptr<BowArrow> BowArrow::createWithSpriteFrame(Frame* frame) {
-    return createGun<BowArrow>(frame, frame ? frame->name() : "", kBowArrowId);
 }
 
 void BowArrow::gunInit() {

@@ -10,7 +10,6 @@
 class BowArrow : public Weapon {
 public:
     static engine::Ptr<BowArrow> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<BowArrow> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "BowArrow"; }
 
     void gunInit() override;
@@ -20,5 +19,4 @@ public:
     void isFinishFire(engine::Node* sender) override;
     void setBulletNum(int count) override;
     void stopWEffect() override;
-    void repeatFire() {}
 };

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "Game.h"
+#include "GunIds.h"
 #include "HitScore.h"
 #include "Monster.h"
 #include "WeaponData.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kSpit = 54327;
-constexpr int kGunshot = 54328;
-constexpr int kLightning = 54330;
-
-}  // namespace
 
 Ptr<Bullet> Bullet::create(int kind, Game* scene) {
     Ptr<Bullet> b = make<Bullet>();
@@ -41,7 +35,7 @@ bool Bullet::bulletInit(int k, Game* battle) {
     kind = k;
     scene = battle;
     // A gun aimed at the house side shoots nothing.
-    if (HitScore::isGunKind(kind) && aimPoint.x <= 280) return false;
+    if (isGunId(kind) && aimPoint.x <= 280) return false;
     launch();
     return true;
 }
@@ -82,9 +76,9 @@ void Bullet::removeBullet(Node* picture) {
         case kBowArrowId:
             hitList.clear();
             break;
-        case kSpit: strikeHouse(p, 321); break;
-        case kGunshot: strikeHouse(p, 5); break;
-        case kLightning: strikeHouse(p, -1); break;
+        case kSpitBullet: strikeHouse(p, 321); break;
+        case kGunshotBullet: strikeHouse(p, 5); break;
+        case kLightningBullet: strikeHouse(p, -1); break;
         default: break;
     }
     for (auto& s : pictures) s->removeFromParent();

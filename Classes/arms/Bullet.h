@@ -4,9 +4,9 @@
 // once, remembered in `hitList`); the other kinds hit at the end of their flight. The battle
 // keeps the bullet in its bullet list and as a child at z-order 40.
 //
-// Kinds: 54321..54326 the six guns (shotgun, submachine gun, rifle, flamethrower, bow,
-// machine gun), 54327 a flyer's spit, 54328 a walker's gunshot, 54329 nothing, 54330 the New
-// Year beast's lightning ball.
+// Kinds (GunIds.h): the six guns' weapon ids, then kSpitBullet (a flyer's spit),
+// kGunshotBullet (a walker's gunshot), kNoBullet (nothing) and kLightningBullet (the New Year
+// beast's lightning ball).
 //
 // Its code is split by concern: Bullet.cpp (creation, flight hits, the end of the flight),
 // BulletLaunch.cpp (the pictures and their flights), BulletHits.cpp (what each kind hits).

@@ -9,6 +9,7 @@
 
 #include "Bullet.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "House.h"
 #include "Monster.h"
 #include "MonsterData.h"
@@ -140,6 +141,6 @@ void Bullet::sweepMachinegun(const std::vector<Ptr<Sprite>>& pictures) {
 void Bullet::strikeHouse(Vec2 p, int effect) {
     const std::vector<Ptr<House>> houses = scene->houseSnapshot();
     if (!houses.empty() && shooterKind >= 0 && shooterKind < 17)
-        houses.front()->attacked(static_cast<float>(monsterConfig[shooterKind][kAttackPower]));
+        houses.front()->attacked(static_cast<float>(monsterRow(shooterKind)[kAttackPower]));
     scene->explode(effect, p, effect == 321 ? shooterKind : -1);
 }

@@ -5,6 +5,7 @@
 
 #include "Bullet.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "WeaponData.h"
 
 using namespace engine;
@@ -34,10 +35,10 @@ void Bullet::launch() {
         case kFiregunId: launchFireballs(); break;
         case kBowArrowId: launchArrow(); break;
         case kMachinegunId: launchMachinegun(); break;
-        case 54327: launchSpit(); break;
-        case 54328: launchGunshot(); break;
-        case 54330: launchLightning(); break;
-        default: break;  // 54329 and unknown kinds fly nothing
+        case kSpitBullet: launchSpit(); break;
+        case kGunshotBullet: launchGunshot(); break;
+        case kLightningBullet: launchLightning(); break;
+        default: break;  // kNoBullet and unknown kinds fly nothing
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Firegun.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -7,10 +8,6 @@ using namespace engine;
 
 Ptr<Firegun> Firegun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Firegun>(FrameCache::find(frameName), frameName, kFiregunId);
-}
-
-Ptr<Firegun> Firegun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Firegun>(frame, frame ? frame->name() : "", kFiregunId);
 }
 
 void Firegun::gunInit() {

@@ -9,14 +9,12 @@
 class Firegun : public MagazineGun {
 public:
     static engine::Ptr<Firegun> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<Firegun> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "Firegun"; }
 
     void gunInit() override;
     void fire() override;
     void isFinishFire(engine::Node* sender) override;
     void stopWEffect() override;
-    void repeatFire() {}
 
     int loopSound = -1;  // the last roar started
     int stopSound = -1;  // the last hiss started

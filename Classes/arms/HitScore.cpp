@@ -6,6 +6,7 @@
 
 #include "Actions.h"
 #include "CharMapLabel.h"
+#include "GunIds.h"
 #include "MonsterData.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
@@ -14,7 +15,7 @@
 using namespace engine;
 
 namespace {
-int gunOf(int kind) { return std::clamp(kind - HitScore::kFirstGunKind, 0, 5); }
+int gunOf(int kind) { return std::clamp(gunOfId(kind), 0, 5); }
 
 int gunLevel(int gun) {
     return std::clamp(static_cast<int>(m_saveData.weaponStates[gun].level), 1, SaveRecord::kMaxLevel);
@@ -28,23 +29,23 @@ float HitScore::growth(int level) { return monsterGrowthData[std::clamp(level, 1
 
 bool HitScore::rollCritical(int kind, int species) {
     long roll = lrand48() % 100;
-    int resistance = monsterConfig[species][kCritResistance];
+    int resistance = monsterRow(species)[kCritResistance];
     if (resistance <= 0) return false;
     return static_cast<float>(roll) <=
-           static_cast<float>(weapons[gunOf(kind)][kCritRating]) / static_cast<float>(resistance);
+           static_cast<float>(weaponRow(gunOf(kind))[kCritRating]) / static_cast<float>(resistance);
 }
 
 float HitScore::gunDamage(int kind, int species, int level, bool critical) {
     int gun = gunOf(kind);
-    int defence = monsterConfig[species][kDefence];
+    int defence = monsterRow(species)[kDefence];
     if (defence <= 0) return 0;
-    float base = static_cast<float>(weapons[gun][kBaseDamage]) * weaponsGrowthData[gunLevel(gun)];
+    float base = static_cast<float>(weaponRow(gun)[kBaseDamage]) * weaponsGrowthData[gunLevel(gun)];
     if (critical) base *= 2;
     return base / static_cast<float>(defence) / growth(level);
 }
 
 float HitScore::rawDamage(float amount, int species, int level) {
-    int defence = monsterConfig[species][kDefence];
+    int defence = monsterRow(species)[kDefence];
     if (defence <= 0) return 0;
     return amount / static_cast<float>(defence) / growth(level);
 }

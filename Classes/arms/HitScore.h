@@ -13,11 +13,6 @@ class Node;
 
 class HitScore {
 public:
-    static constexpr int kFirstGunKind = 54321;
-    static constexpr int kLastGunKind = 54326;
-
-    static bool isGunKind(int kind) { return kind >= kFirstGunKind && kind <= kLastGunKind; }
-
     // Draws the critical roll for gun kind `kind` against `species`: critical when
     // lrand48() % 100 is at most the gun's critical rating over the species' resistance.
     static bool rollCritical(int kind, int species);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Frame.h"
 #include "Game.h"
+#include "ItemKinds.h"
 #include "MonsterData.h"
 #include "PropData.h"
 #include "SaveRecord.h"
@@ -15,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHealthBarTag = 102;
-constexpr int kReviveMessage = 10;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ Ptr<House> House::createEmpty() { return make<House>(); }
 void House::houseInit(int kind, Node* owner) {
     houseKind = kind;
     damageLook = -1;
-    if (kind == kRoadBlock) {
+    if (kind == kRoadBlockKind) {
         // Integer arithmetic: 360000 × level / 100 = 3600 per upgrade level.
         const int level = m_saveData.propStates[6].level;
         maxHealth = static_cast<float>(props[6][kBlockHealth] * level / 100);

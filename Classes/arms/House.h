@@ -14,7 +14,6 @@ class House : public engine::Sprite {
 public:
     static constexpr int kMainHouse = -1;     // main house of a numbered level
     static constexpr int kSpecialHouse = -2;  // main house of the New Year battle
-    static constexpr int kRoadBlock = 44327;  // the road-block item's kind
     static constexpr float kFullBar = 16;     // horizontal scale of the full health bar
 
     // A house showing the named frame, or null (and a log line) when the frame is missing.
@@ -24,7 +23,7 @@ public:
     const char* className() const override { return "House"; }
 
     // kind −1: main house of a numbered level (the battle's level gives its health), −2: main
-    // house of a special battle, 44327: road block (owner is the road-block item).
+    // house of a special battle, kRoadBlockKind: road block (owner is the road-block item).
     void houseInit(int kind, engine::Node* owner);
     void attacked(float amount);
     void changState();

@@ -41,10 +41,10 @@ void House::placeDefences(Game* battle, House* mainHouse) {
 
     for (int d : {woodWall, fence, ironWall}) {
         if (!owned(d) || !mainHouse) continue;
-        mainHouse->maxHealth += static_cast<float>(defense[d][kHealthBonus]) * growth(d) / 100;
+        mainHouse->maxHealth += static_cast<float>(defenseRow(d)[kHealthBonus]) * growth(d) / 100;
         mainHouse->health = mainHouse->maxHealth;
     }
 
-    // The minefield's three mines are battle items (kind 44330); they are laid once the items
+    // The minefield's three mines are battle items (kDefenceMineKind); they are laid once the items
     // exist, so an owned minefield lays nothing yet.
 }

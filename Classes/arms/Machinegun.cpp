@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -13,10 +14,6 @@ constexpr int kRoundsPerShot = 3;
 
 Ptr<Machinegun> Machinegun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Machinegun>(FrameCache::find(frameName), frameName, kMachinegunId);
-}
-
-Ptr<Machinegun> Machinegun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Machinegun>(frame, frame ? frame->name() : "", kMachinegunId);
 }
 
 void Machinegun::gunInit() {
@@ -105,4 +102,3 @@ void Machinegun::stopWEffect() {
     stopSound = static_cast<int>(Sound::playEffect(12));
 }
 
-void Machinegun::removeEffect(Node* node) { node->removeFromParent(); }

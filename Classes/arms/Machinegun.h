@@ -10,7 +10,6 @@
 class Machinegun : public Weapon {
 public:
     static engine::Ptr<Machinegun> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<Machinegun> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "Machinegun"; }
 
     void gunInit() override;
@@ -20,8 +19,6 @@ public:
     void isFinishFire(engine::Node* sender) override;
     void setBulletNum(int count) override;
     void stopWEffect() override;
-    void repeatFire() {}
-    void removeEffect(engine::Node* node);
 
     int loopSound = -1;  // the last rattle started
     int stopSound = -1;  // the last run-down started

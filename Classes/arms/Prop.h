@@ -18,7 +18,7 @@ public:
     // One tick of the item on the field.
     virtual void update() = 0;
 
-    int propKind = 0;                             // 44321 + item index
+    int propKind = 0;                             // its kind (ItemKinds.h)
     int createdAt = 0;                            // packed time the item started acting
     std::vector<engine::Ptr<Monster>> affected;   // creatures it is acting on
 };

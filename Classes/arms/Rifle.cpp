@@ -1,5 +1,6 @@
 #include "Rifle.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -7,10 +8,6 @@ using namespace engine;
 
 Ptr<Rifle> Rifle::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Rifle>(FrameCache::find(frameName), frameName, kRifleId);
-}
-
-Ptr<Rifle> Rifle::createWithSpriteFrame(Frame* frame) {
-    return createGun<Rifle>(frame, frame ? frame->name() : "", kRifleId);
 }
 
 void Rifle::gunInit() {
@@ -38,4 +35,3 @@ void Rifle::shoot() {
     showFlash({110, 80}, [this](Node* n) { removeEffect(n); });
 }
 
-void Rifle::removeEffect(Node* node) { node->removeFromParent(); }

@@ -9,12 +9,9 @@
 class Rifle : public MagazineGun {
 public:
     static engine::Ptr<Rifle> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<Rifle> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "Rifle"; }
 
     void gunInit() override;
-    void repeatFire() {}
-    void removeEffect(engine::Node* node);
 
 protected:
     bool skipsTopUp() const override;

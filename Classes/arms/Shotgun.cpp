@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game.h"
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -10,10 +11,6 @@ using namespace engine;
 
 Ptr<Shotgun> Shotgun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<Shotgun>(FrameCache::find(frameName), frameName, kShotgunId);
-}
-
-Ptr<Shotgun> Shotgun::createWithSpriteFrame(Frame* frame) {
-    return createGun<Shotgun>(frame, frame ? frame->name() : "", kShotgunId);
 }
 
 void Shotgun::gunInit() {
@@ -88,4 +85,3 @@ void Shotgun::setBulletNum(int count) { bulletNum = count; }
 
 void Shotgun::stopWEffect() {}
 
-void Shotgun::removeEffect(Node* node) { node->removeFromParent(); }

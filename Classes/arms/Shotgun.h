@@ -9,7 +9,6 @@
 class Shotgun : public Weapon {
 public:
     static engine::Ptr<Shotgun> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<Shotgun> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "Shotgun"; }
 
     void gunInit() override;
@@ -19,6 +18,4 @@ public:
     void isFinishFire(engine::Node* sender) override;
     void setBulletNum(int count) override;
     void stopWEffect() override;
-    void repeatFire() {}
-    void removeEffect(engine::Node* node);
 };

@@ -1,5 +1,6 @@
 #include "SubMgun.h"
 
+#include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
 
@@ -7,10 +8,6 @@ using namespace engine;
 
 Ptr<SubMgun> SubMgun::createWithSpriteFrameName(const std::string& frameName) {
     return createGun<SubMgun>(FrameCache::find(frameName), frameName, kSubMgunId);
-}
-
-Ptr<SubMgun> SubMgun::createWithSpriteFrame(Frame* frame) {
-    return createGun<SubMgun>(frame, frame ? frame->name() : "", kSubMgunId);
 }
 
 void SubMgun::gunInit() {
@@ -38,4 +35,3 @@ void SubMgun::shoot() {
     showFlash({100, 72}, [this](Node* n) { removeEffect(n); });
 }
 
-void SubMgun::removeEffect(Node* node) { node->removeFromParent(); }

@@ -8,12 +8,9 @@
 class SubMgun : public MagazineGun {
 public:
     static engine::Ptr<SubMgun> createWithSpriteFrameName(const std::string& frameName);
-    static engine::Ptr<SubMgun> createWithSpriteFrame(engine::Frame* frame);
     const char* className() const override { return "SubMgun"; }
 
     void gunInit() override;
-    void repeatFire() {}
-    void removeEffect(engine::Node* node);
 
 protected:
     int roundsPerShot() const override { return 2; }

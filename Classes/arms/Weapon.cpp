@@ -1,9 +1,11 @@
 #include "Weapon.h"
 
+#include "Assert.h"
 #include "BowArrow.h"
 #include "Bullet.h"
 #include "Firegun.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "Machinegun.h"
 #include "Rifle.h"
 #include "SaveRecord.h"
@@ -48,7 +50,10 @@ Ptr<Weapon> Weapon::createBlank(int weaponId) {
 
 Game* Weapon::battle() const { return dynamic_cast<Game*>(parent()); }
 
-int& Weapon::ammo() const { return m_saveData.weaponStates[weaponId_ - kShotgunId].ammo; }
+int& Weapon::ammo() const {
+    MG_ASSERT(isGunId(weaponId_));
+    return m_saveData.weaponStates[gunOfId(weaponId_)].ammo;
+}
 
 bool Weapon::fingerDown() const {
     Game* g = battle();
@@ -102,6 +107,8 @@ void Weapon::showFlash(Vec2 at, CallFn done) {
     addChild(flash);
     flash->run(Sequence({PlayFrames(flashAnim), Call(std::move(done))}));
 }
+
+void Weapon::removeEffect(Node* node) { node->removeFromParent(); }
 
 Ptr<FrameList> Weapon::frames(const char* stem, std::initializer_list<int> numbers, float delay) {
     return FrameList::numbered(stem, numbers, delay);

@@ -24,7 +24,7 @@ public:
     static constexpr int kFiring = 1;
     static constexpr int kReloading = 2;
 
-    // The gun for a weapon id (54321..54326) on its standby frame, or null when its frame
+    // The gun for a weapon id (kShotgunId..kMachinegunId) on its standby frame, or null when its frame
     // is missing.
     static engine::Ptr<Weapon> createForId(int weaponId);
     // The same gun without a picture, for a battle whose gun frames are missing.
@@ -75,8 +75,10 @@ protected:
 
     // The shot: fireAnimA, fireAnimB turning by −turn, fireAnimC turning back, isFinishFire.
     void runShot(float turn, float turnTime);
-    // The muzzle flash at `at` in the gun, ending in `done` (the gun's removeEffect).
+    // The muzzle flash at `at` in the gun, ending in `done` (usually removeEffect).
     void showFlash(engine::Vec2 at, engine::CallFn done);
+    // Takes a finished muzzle flash away.
+    void removeEffect(engine::Node* node);
     // Builds the animation of frames named stem + i + ".png" for the given numbers.
     static engine::Ptr<engine::FrameList> frames(const char* stem, std::initializer_list<int> numbers, float delay);
     // The standby sway every gun shares: to 5°, to −5°, back to 0°, forever.

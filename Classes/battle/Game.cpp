@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Bullet.h"
 #include "GameData.h"
+#include "GunIds.h"
 #include "House.h"
+#include "ItemKinds.h"
 #include "Monster.h"
 #include "OilBarrel.h"
 #include "Particles.h"
@@ -25,7 +28,6 @@ namespace {
 
 Game* shown = nullptr;
 
-constexpr int kShotgunId = 54321;
 
 // Walks a copy of a list, so the callee may add to or remove from the real one.
 template <class T, class Fn>
@@ -94,7 +96,7 @@ bool Game::gameInit(int levelNumber) {
     if (!house) house = House::createEmpty();
     house->houseInit(level > 0 ? House::kMainHouse : House::kSpecialHouse, this);
     house->setPosition(house->width() / 2, house->height() / 2);
-    addChild(house, -50, 101);
+    addChild(house, -50, kHouseTag);
     houses = {house};
 
     Ptr<Sprite> fern1 = Sprite::createWithFrameName("Fern1.png");
@@ -155,13 +157,13 @@ void Game::takeGunFromEquipment() {
     const int equip = m_saveData.weaponEquip;
     const int code = equip > 0 ? std::max(equip / 10 % 10, equip % 10) : 0;
     if (code < 1 || code > 6) {
-        cleanWPIcons(true, 53321);
+        cleanWPIcons(true, kGunIconTag + 1);
         return;
     }
-    cleanWPIcons(true, 53320 + code);
+    cleanWPIcons(true, kGunIconTag + code);
     if (gun) gun->removeFromParent();
     gun = nullptr;
-    currentWeaponId = 54320 + code;
+    currentWeaponId = gunId(code - 1);
     changeWeapon();
 }
 
@@ -185,9 +187,9 @@ void Game::update(float) {
 }
 
 void Game::actOnMessage() {
-    if (sceneMessage <= 0) return;
+    if (sceneMessage <= kNoMessage) return;
     const int message = sceneMessage;
-    if (message == 10) {
+    if (message == kReviveMessage) {
         // The revive: the house stands again and the battle goes on. The UFO strike that
         // comes with it flies once the strike exists; until then the house has no cover
         // beyond its health.
@@ -195,20 +197,20 @@ void Game::actOnMessage() {
         ended = false;
         if (House* house = mainHouse()) {
             house->health = house->maxHealth;
-            if (Node* bar = child(102)) bar->run(ScaleTo(0.5f, House::kFullBar, 1));
+            if (Node* bar = child(kHealthBarTag)) bar->run(ScaleTo(0.5f, House::kFullBar, 1));
         }
         pEquipInit();
-        refreshLabel(false, 44321);
-    } else if (message >= 212 && message <= 228) {
+        refreshLabel(false, kGrenadeKind);
+    } else if (isUnlockGift(message)) {
         wEquipInit();
         pEquipInit();
-    } else if (message == 301) {
+    } else if (message == kBigBombGuideMessage) {
         // The big-bomb guide was answered: the bar's big-bomb tag fires it, and only while
         // one is left.
-        if (m_saveData.propStates[8].count > 0) cleanWPIcons(false, 43329);
+        if (m_saveData.propStates[8].count > 0) cleanWPIcons(false, kBigBombTag);
     }
     overlayLock = 0;
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
 }
 
 int Game::creaturesOnField() const {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Frame.h"
+#include "GunIds.h"
 #include "Input.h"
 #include "Scene.h"
 
@@ -142,7 +143,7 @@ public:
 
     // --- state ---
     int level = 0;
-    int currentWeaponId = 54321;
+    int currentWeaponId = kShotgunId;
     int currentPropId = -1;
     int battleCoins = 0;
     int coinLabelValue = 0;

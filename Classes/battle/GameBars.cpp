@@ -4,9 +4,12 @@
 #include <string>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "CharMapLabel.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "ImageItem.h"
+#include "ItemKinds.h"
 #include "Log.h"
 #include "Menu.h"
 #include "MyMenu.h"
@@ -19,14 +22,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kGunIconTag = 53320;   // + gun code: the toggle and its menu
-constexpr int kGunLabelTag = 53420;  // + gun code
-constexpr int kPropIconTag = 43320;  // + prop code: the toggle and its menu
-constexpr int kPropLabelTag = 43420; // + prop code
-constexpr int kBigBombTag = 43329;
-constexpr int kBigBombLabelTag = 43429;
-constexpr int kEmptyBigBombTag = 43330;
 
 Ptr<CharMapLabel> countLabel(int value) {
     Ptr<CharMapLabel> l = CharMapLabel::create("numbers5.png", 25, 41, U'0', std::to_string(value));
@@ -153,7 +148,7 @@ void Game::cleanWPIcons(bool isWeapon, int tag) {
     setToggle(this, kBigBombTag, false);
     if (tag != kBigBombTag) return;
     // The big bomb goes off at once: the UFO strike carries it.
-    currentPropId = 44329;
+    currentPropId = kBigBombKind;
     Sound::playEffect(17);
     m_saveData.propStates[8].count -= 1;
     cleanWPIcons(false, -100);
@@ -173,7 +168,7 @@ void Game::WIconsCallBack(Node* sender) {
     const int t = sender->tag();
     const int code = t - kGunIconTag;
     auto* toggle = dynamic_cast<ToggleItem*>(sender);
-    if (currentWeaponId == t + 1000) {
+    if (currentWeaponId == gunId(code - 1)) {
         if (toggle) toggle->setSelectedIndex(1);
         return;
     }
@@ -184,17 +179,17 @@ void Game::WIconsCallBack(Node* sender) {
     cleanWPIcons(true, t);
     if (gun) gun->removeFromParent();
     gun = nullptr;
-    currentWeaponId = t + 1000;
+    currentWeaponId = gunId(code - 1);
     changeWeapon();
 }
 
 void Game::PIconsCallBack(Node* sender) {
     Sound::playEffect(2);
     if (guideStep == 1) {
-        if (Node* hand = child(108)) {
+        if (Node* hand = child(kGuideHandTag)) {
             hand->stopAllActions();
-            removeChildByTag(108);
-            removeChildByTag(109);
+            removeChildByTag(kGuideHandTag);
+            removeChildByTag(kGuideTextTag);
         }
     }
     const int t = sender->tag();
@@ -247,7 +242,7 @@ void Game::changeProp() {
     else if (currentWeaponId == kRifleId) origin = origin + Vec2(68, 47);
     else origin = origin + Vec2(60, 45);
     Vec2 target = aimPoint;
-    const int p = currentPropId - 44320;
+    const int p = itemOfKind(currentPropId) + 1;  // the item's code
     // The freezer, the oil barrel, the lightning and the acid rain land on the ground.
     if ((p == 2 || p == 3 || p == 4 || p == 6) && target.y > 110) target.y = 110;
     log("changeProp: %d from %f,%f to %f,%f", currentPropId, origin.x, origin.y, target.x, target.y);
@@ -267,13 +262,13 @@ void Game::propF() {
 }
 
 void Game::refreshLabel(bool pulse, int id) {
-    const bool prop = id >= 44321 && id <= 44329;
+    const bool prop = isBarItemKind(id);
     const bool ammoGun = id >= kSubMgunId && id <= kMachinegunId;
     if (!prop && !ammoGun && id != kShotgunId) return;
-    auto* label = dynamic_cast<CharMapLabel*>(child(id - 900));
-    if (label && prop) label->setText(std::to_string(m_saveData.propStates[id - 44321].count));
+    auto* label = dynamic_cast<CharMapLabel*>(child(barLabelTagOf(id)));
+    if (label && prop) label->setText(std::to_string(m_saveData.propStates[itemOfKind(id)].count));
     if (label && ammoGun) label->setText(std::to_string(m_saveData.weaponStates[id - kShotgunId].ammo));
-    if (id == 44329 && m_saveData.propStates[8].count > 0) removeChildByTag(kEmptyBigBombTag);
+    if (id == kBigBombKind && m_saveData.propStates[8].count > 0) removeChildByTag(kEmptyBigBombTag);
     if (!pulse) return;
     if (label) {
         const float big = prop ? 1.0f : 1.5f;

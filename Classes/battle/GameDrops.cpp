@@ -8,9 +8,11 @@
 #include <string>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "CharMapLabel.h"
 #include "Game.h"
 #include "GameData.h"
+#include "ItemKinds.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
 
@@ -18,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBagLabelTag = 110;
-constexpr int kCoinLabelTag = 112;
 const Vec2 kCoinCounter{535, 599};
 const Vec2 kBagCounter{415, 599};
 constexpr int kGrenadeCode = 1;  // prop 0's code in the prop selection
@@ -102,7 +102,7 @@ void Game::addCoin() {
         GameData::setPEquipT(d[0], d[1], d[2], d[3]);
     }
     pEquipInit();
-    refreshLabel(true, 44321);
+    refreshLabel(true, kGrenadeKind);
 }
 
 // Elites leave a bag about half the time (never in the first two levels): it lands near

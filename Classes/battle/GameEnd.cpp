@@ -11,6 +11,7 @@
 #include "App.h"
 #include "Game.h"
 #include "Input.h"
+#include "OverlayCodes.h"
 #include "PauseLayer.h"
 #include "Renderer.h"
 #include "Sprite.h"
@@ -55,7 +56,7 @@ void Game::gameWin(float) {
     scheduleOnce("gameWinCallBack", [this](float dt) { gameWinCallBack(dt); }, 0.01f);
 }
 
-void Game::gameWinCallBack(float) { pushOverlay(level * 100 + 1, battleCoins); }
+void Game::gameWinCallBack(float) { pushOverlay(boardCode(level, kWinBoard), battleCoins); }
 
 void Game::gameOver() {
     if (!requestEnd()) return;
@@ -64,7 +65,7 @@ void Game::gameOver() {
     scheduleOnce("gameLoseCallBack", [this](float dt) { gameLoseCallBack(dt); }, 0.01f);
 }
 
-void Game::gameLoseCallBack(float) { pushOverlay(level * 100 + 3, battleCoins); }
+void Game::gameLoseCallBack(float) { pushOverlay(boardCode(level, kReviveBoard), battleCoins); }
 
 void Game::bossDead() {
     if (!requestEnd()) return;
@@ -80,7 +81,7 @@ void Game::pauseCallBack(Node*) {
     scheduleOnce("pausePushScene", [this](float dt) { pausePushScene(dt); }, 0.01f);
 }
 
-void Game::pausePushScene(float) { pushOverlay(level * 100, 1000); }
+void Game::pausePushScene(float) { pushOverlay(boardCode(level, kPauseBoard), 1000); }
 
 void Game::keyCallBack(int keyCode) {
     if (keyCode == kKeyBack && overlayLock == 0) pauseCallBack(nullptr);

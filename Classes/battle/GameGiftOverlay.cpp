@@ -5,16 +5,19 @@
 
 #include "App.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "Log.h"
+#include "OverlayCodes.h"
 #include "PauseLayer.h"
 #include "Renderer.h"
+#include "SceneMessage.h"
 
 using namespace engine;
 
-// Opens the overlay of an unlock gift (codes 212..228). A gun that has run dry hands over
+// Opens the overlay of an unlock gift (kFirstUnlockGift..kLastUnlockGift). A gun that has run dry hands over
 // with its weapon id instead: the trigger is let go, the gun stands by and the battle goes on.
 void Game::giveSomeEquipMent(int code) {
-    if (code >= 54321 && code <= 54326) {
+    if (isGunId(code)) {
         releaseTrigger();
         return;
     }
@@ -34,7 +37,7 @@ void Game::giveSomeEquipMent(int code) {
     App::get().setInputEnabled(false);
     overlayLock = 100;
     releaseTrigger();
-    overlayCode = code + (level >= 1 && level <= 42 ? level * 100000 : 0);
+    overlayCode = giftOverlayCode(level, code);
     scheduleOnce("giveSomeEquipMentCallBack", [this](float dt) { giveSomeEquipMentCallBack(dt); }, 0.001f);
 }
 

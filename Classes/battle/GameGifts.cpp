@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Dictionary.h"
 #include "Game.h"
 #include "GameData.h"
+#include "GunIds.h"
 #include "House.h"
 #include "ImageItem.h"
+#include "ItemKinds.h"
 #include "Label.h"
 #include "Menu.h"
 #include "SaveRecord.h"
+#include "SceneMessage.h"
 #include "Sound.h"
 #include "Sprite.h"
 #include "Weapon.h"
@@ -31,14 +35,13 @@ namespace {
 constexpr int kAmmoGift = 9, kPropGift = 10, kRepairGift = 11;
 constexpr int kKindA = 0, kKindD = 3;
 constexpr int kPopupZ = 1000;  // above the bars, the head-up display and a dragged prop
-constexpr int kHealthBarTag = 102;
 
 // Carried extra guns (codes 2..6) still below their most ammunition.
 std::vector<int> gunsShortOfAmmo() {
     const int equip = m_saveData.weaponEquip;
     std::vector<int> codes;
     for (int code : {equip / 10 % 10, equip % 10})
-        if (code >= 2 && code <= 6 && m_saveData.weaponStates[code - 1].ammo < weapons[code - 1][kMaxAmmo])
+        if (code >= 2 && code <= 6 && m_saveData.weaponStates[code - 1].ammo < weaponRow(code - 1)[kMaxAmmo])
             codes.push_back(code);
     return codes;
 }
@@ -79,7 +82,7 @@ bool giftUseful(const Game& battle, int kind, int number) {
     if (kind != kKindA) return false;
     switch (number) {
         case kAmmoGift:
-            if (battle.currentWeaponId == 54321 || m_saveData.weaponEquip == 100) return false;
+            if (battle.currentWeaponId == kShotgunId || m_saveData.weaponEquip == 100) return false;
             return !gunsShortOfAmmo().empty();
         case kPropGift: {
             if (m_saveData.propEquip == 0) return false;
@@ -112,7 +115,7 @@ Reward rewardFor(int number) {
         if (guns.empty()) return r;
         r.code = guns.size() > 1 ? guns[static_cast<size_t>(lrand48() % 2)] : guns[0];
         r.picture = "Weapons" + std::to_string(r.code - 1) + ".png";
-        r.amount = weapons[r.code - 1][kClipSize];
+        r.amount = weaponRow(r.code - 1)[kClipSize];
     } else if (number == kPropGift) {
         std::vector<int> props;
         for (int code : carriedProps())
@@ -156,7 +159,7 @@ void Game::createGift(Node* box) {
 
     if (kind == kKindD) {
         giftBoxPosition = at;
-        giveSomeEquipMent(200 + number);
+        giveSomeEquipMent(unlockGiftCode(number));
         return;
     }
     if (kind != kKindA) return;
@@ -221,11 +224,11 @@ void Game::createGiftStaff(Node* button) {
     const int item = value / 1000, number = value % 100;
     if (number == kAmmoGift && item >= 2 && item <= 6) {
         // The ammunition is added before the counter is redrawn, so it shows the new count.
-        m_saveData.weaponStates[item - 1].ammo += weapons[item - 1][kClipSize];
-        refreshLabel(true, 54320 + item);  // the pulse also reloads the gun in hand
+        m_saveData.weaponStates[item - 1].ammo += weaponRow(item - 1)[kClipSize];
+        refreshLabel(true, gunId(item - 1));  // the pulse also reloads the gun in hand
     } else if (number == kPropGift && item >= 1 && item <= 9) {
         m_saveData.propStates[item - 1].count += 2;
-        refreshLabel(true, 44320 + item);
+        refreshLabel(true, kindOfItem(item - 1));
     } else if (number == kRepairGift) {
         if (House* house = mainHouse()) {
             house->health = std::min(house->maxHealth, house->health + house->maxHealth * 0.2f);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Game.h"
 #include "Sprite.h"
 
@@ -48,7 +49,7 @@ void Game::explode(int kind, Vec2 point, int variant) {
 }
 
 void Game::shockTheHome() {
-    Node* house = child(101);
+    Node* house = child(kHouseTag);
     if (!house) return;
     house->run(Sequence({MoveBy(0.09f, {-15, 0}), MoveBy(0.06f, {10, 0}), MoveBy(0.06f, {-10, 0}),
                          MoveBy(0.09f, {15, 0})}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "CharMapLabel.h"
 #include "Dictionary.h"
 #include "Game.h"
@@ -39,32 +40,32 @@ void addCounter(Game* battle, int value, Vec2 p, int tag) {
 
 void Game::buildHud() {
     place(this, Sprite::createWithFrameName("CoinIcon.png"), {535, 599}, kHudZ)->setScale(0.75f);
-    addCounter(this, 0, {555, 599}, 112);
+    addCounter(this, 0, {555, 599}, kCoinLabelTag);
     place(this, Sprite::createWithFrameName("reds.png"), {415, 599}, kHudZ)->setScale(0.6f);
-    addCounter(this, m_saveData.bags, {435, 599}, 110);
+    addCounter(this, m_saveData.bags, {435, 599}, kBagLabelTag);
 
     Ptr<ImageItem> pause = ImageItem::fromFrames("PauseButton.png", [this](Node* sender) { pauseCallBack(sender); });
     pause->setScale(1.2f);
     pause->setPosition(39, 595);
-    pause->setTag(111);
+    pause->setTag(kPauseTag);
     Ptr<Menu> menu = Menu::create({pause});
     menu->setPosition(0, 0);
-    addChild(menu, 110, 111);
+    addChild(menu, 110, kPauseTag);
 
     Ptr<Sprite> healthFrame = Sprite::createWithFrameName("EnergyBars3.png");
     healthFrame->setAnchor({0, 0.5f});
     healthFrame->setScaleX(0.85f);
     place(this, healthFrame, {253 - healthFrame->width() / 2, 599}, kHudZ);
-    Sprite* health = place(this, Sprite::createWithFile("barGreen.png"), {64, 599}, 101, 102);
+    Sprite* health = place(this, Sprite::createWithFile("barGreen.png"), {64, 599}, 101, kHealthBarTag);
     health->setAnchor({0, 0.5f});
     health->setScaleX(House::kFullBar);
 
     place(this, Sprite::createWithFrameName("EnergyBars2.png"), {789, 599}, kHudZ);
-    Sprite* waves = place(this, Sprite::createWithFile("barGreen.png"), {931, 599}, 101, 103);
+    Sprite* waves = place(this, Sprite::createWithFile("barGreen.png"), {931, 599}, 101, kWaveBarTag);
     waves->setColor({255, 0, 0});
     waves->setAnchor({1, 0.5f});
     waves->setScaleX(0.1f);
-    place(this, Sprite::createWithFrameName("EnergyBars1.png"), {930, 609}, 102, 104);
+    place(this, Sprite::createWithFrameName("EnergyBars1.png"), {930, 609}, 102, kWaveMarkerTag);
 }
 
 // The episode name and the level name fade in after a second and go again.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "BattleTags.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "Label.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
@@ -15,9 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstIconTag = 1000;
-constexpr int kLastIconTag = 1039;
-constexpr int kSpareTag = 999;
 constexpr float kRow = 545;
 
 // How each gun draws its magazine: icons, their spacing and pictures, the spare label.
@@ -54,34 +53,34 @@ int ammoOf(int weaponId) {
 }  // namespace
 
 void Game::bulletEquip() {
-    for (int tag = kFirstIconTag; tag <= kLastIconTag; ++tag) removeChildByTag(tag);
-    removeChildByTag(kSpareTag);
+    for (int tag = kMagazineFirstTag; tag <= kMagazineLastTag; ++tag) removeChildByTag(tag);
+    removeChildByTag(kMagazineSpareTag);
     if (!gun) return;
     const MagazineLook& look = lookOf(currentWeaponId);
     if (look.icons == 0) {
         Ptr<Sprite> back = Sprite::createWithFrameName("bg.png");
         back->setAnchor({1, 0.5f});
         back->setPosition(look.firstX, kRow);
-        addChild(back, 10, kFirstIconTag);
+        addChild(back, 10, kMagazineFirstTag);
         Ptr<Sprite> fill = Sprite::createWithFrameName("bg1.png");
         fill->setAnchor({1, 0.5f});
         fill->setPosition(look.firstX, kRow);
-        addChild(fill, 11, kFirstIconTag + 1);
+        addChild(fill, 11, kMagazineFirstTag + 1);
     } else {
         // The tube shows one icon per shell it holds, centred on 450 − 7 × its size.
         const bool tube = look.icons < 0;
-        const int icons = tube ? std::min(m_saveData.weaponStates[0].ammo, kLastIconTag - kFirstIconTag + 1) : look.icons;
+        const int icons = tube ? std::min(m_saveData.weaponStates[0].ammo, kMagazineLastTag - kMagazineFirstTag + 1) : look.icons;
         const float firstX = tube ? look.firstX - look.step * static_cast<float>(gun->capacity) : look.firstX;
         for (int i = 0; i < icons; ++i) {
             Ptr<Sprite> icon = Sprite::createWithFrameName(shell(look.full));
             icon->setPosition(firstX + look.step * static_cast<float>(i), kRow);
-            addChild(icon, 10, kFirstIconTag + i);
+            addChild(icon, 10, kMagazineFirstTag + i);
         }
     }
     if (look.spareX > 0) {
         Ptr<Label> spare = Label::create("x0", 25);
         spare->setPosition(look.spareX, kRow);
-        addChild(spare, 10, kSpareTag);
+        addChild(spare, 10, kMagazineSpareTag);
     }
     bulletF();
 }
@@ -92,20 +91,20 @@ void Game::bulletF() {
     const int loaded = gun->bulletNum;
     const int capacity = gun->capacity;
     if (look.icons == 0) {
-        if (Node* fill = child(kFirstIconTag + 1))
+        if (Node* fill = child(kMagazineFirstTag + 1))
             fill->setScaleX(capacity > 0 ? static_cast<float>(loaded) / static_cast<float>(capacity) : 0);
     } else {
         const int spent = (capacity - loaded) / look.roundsPerIcon;
         const std::string full = shell(look.full);
         const std::string empty = shell(look.empty);
-        for (int i = 0; i <= kLastIconTag - kFirstIconTag; ++i) {
-            auto* icon = dynamic_cast<Sprite*>(child(kFirstIconTag + i));
+        for (int i = 0; i <= kMagazineLastTag - kMagazineFirstTag; ++i) {
+            auto* icon = dynamic_cast<Sprite*>(child(kMagazineFirstTag + i));
             if (!icon) break;
             icon->setFrameName(i < spent ? empty : full);
         }
     }
     if (look.spareX > 0) {
-        if (auto* spare = dynamic_cast<Label*>(child(kSpareTag))) {
+        if (auto* spare = dynamic_cast<Label*>(child(kMagazineSpareTag))) {
             const int ammo = ammoOf(currentWeaponId);
             const int magazines = ammo > 0 ? (ammo + look.perMagazine - 1) / look.perMagazine : 0;
             char text[24];

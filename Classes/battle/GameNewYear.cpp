@@ -6,6 +6,7 @@
 // which is what a player who never slashes receives: 7 reds and 7 × 45 coins.
 #include "App.h"
 #include "Game.h"
+#include "OverlayCodes.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ namespace {
 
 // Reds × 10,000 + coins: 7 reds and 315 coins.
 constexpr int kNianBaseReward = 70315;
-constexpr int kNewYearResultCode = 5;
+constexpr int kNewYearResultCode = boardCode(0, kNewYearBoard);
 
 }  // namespace
 

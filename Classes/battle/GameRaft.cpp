@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Game.h"
 #include "ImageItem.h"
 #include "Log.h"
@@ -16,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRaftTag = 2001;
-constexpr int kBoardTag = 2002;
 constexpr int kSunk = -1;  // the raft item's tag once it sinks
 
 // Rocks forever by ±2°.
@@ -46,7 +45,7 @@ void Game::createRaft() {
     Ptr<Sprite> text = Sprite::createWithFrameName(label);
     text->setPosition(64, 60);
     board->addChild(text);
-    addChild(board, 31, kBoardTag);
+    addChild(board, 31, kRaftBoardTag);
 
     raft->run(Sequence({MoveBy(1.6f, {-330, 0}), Call([this](Node*) { comeTheLastestMonster(); }),
                         MoveBy(1.6f, {-330, 0}), Call([this](Node* n) { raftSink(n); })}));
@@ -76,7 +75,7 @@ void Game::raftSink(Node* raft) {
     raft->stopAllActions();
     raft->setTag(kSunk);
     auto remove = [this](Node* n) { removeObject(n); };
-    if (Node* board = child(kBoardTag)) {
+    if (Node* board = child(kRaftBoardTag)) {
         board->stopAllActions();
         board->run(Sequence({Together({MoveBy(1, {0, -8}), RotateBy(1, 80), ScaleBy(1, 0.4f, 1)}), Call(remove)}));
         board->run(FadeOut(1));

@@ -2,8 +2,10 @@
 // the left stands the house, above runs the head-up display.
 #include <cmath>
 
+#include "BattleTags.h"
 #include "Game.h"
 #include "GameData.h"
+#include "ItemKinds.h"
 #include "Log.h"
 #include "PropData.h"
 #include "SaveRecord.h"
@@ -13,8 +15,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kDraggedPropTag = 2003;
 
 bool inField(Vec2 p) { return p.x > 280 && p.y < 500; }
 
@@ -41,8 +41,8 @@ void Game::onTouchMoved(Touch& touch) {
     aimPoint = touch.location();
     if (!propDragActive) return;
     Node* icon = child(kDraggedPropTag);
-    if (!icon && currentPropId >= 44321) {
-        Ptr<Sprite> picture = Sprite::createWithFrameName("Props" + std::to_string(currentPropId - 44321) + ".png");
+    if (!icon && currentPropId >= kGrenadeKind) {
+        Ptr<Sprite> picture = Sprite::createWithFrameName("Props" + std::to_string(itemOfKind(currentPropId)) + ".png");
         picture->setOpacity(150);
         picture->setScale(0.65f);
         addChild(picture, 200, kDraggedPropTag);
@@ -57,7 +57,7 @@ void Game::onTouchEnded(Touch& touch) {
     const Vec2 end = touch.location();
     if (propDragActive && currentPropId >= 1) {
         const float moved = std::hypot(end.x - dragStart.x, end.y - dragStart.y);
-        const int p = currentPropId - 44321;
+        const int p = itemOfKind(currentPropId);
         if (moved >= 15 && p >= 0 && p < 9) {
             aimPoint = end;
             GameData::umengs(401 + p, propUsePrice[p]);  // its price goes with the event

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "Actions.h"
+#include "BattleTags.h"
 #include "Crawl.h"
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
 #include "MonsterData.h"
+#include "SpawnCode.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kEliteCode = 1000000;
 
 // A walker of `species` on its first walk frame, added to the battle and listed.
 Ptr<Monster> addWalker(Game* battle, const std::string& frame, int species, int code) {
@@ -64,7 +64,7 @@ void Game::comeTheLastestMonster() {
 
 void Game::createMonster(const std::string& wave) {
     const float speed = waveIndex < speeds.size() ? speeds[waveIndex] : 0.0f;
-    const int code = static_cast<int>(static_cast<float>(level) + speed * 10000.0f);
+    const int code = encodeSpawnCode(level, speed, false);
     const std::vector<std::string> slots =
         level > 0 ? GameData::distributeGifts(wave, GameData::giftTokens(level, waveIndex))
                   : std::vector<std::string>();
@@ -87,18 +87,18 @@ void Game::createMonster(const std::string& wave) {
         levelBoss = addWalker(this, std::string(nameStr[kBoss]) + "_Walk0.png", kBoss, code);
     } else if (!wave.empty()) {
         const int species = speciesOfCharacter(wave[static_cast<size_t>(lrand48()) % wave.size()]);
-        const int eliteCode = static_cast<int>(static_cast<float>(level) + 10000.0f * speed + kEliteCode);
+        const int eliteCode = encodeSpawnCode(level, speed, true);
         if (species != kBarrel && species != kNian) spawn(this, species, eliteCode);
     }
 }
 
 void Game::setProgress(float) {
     const float fraction = waves.empty() ? 1.0f : static_cast<float>(waveIndex) / static_cast<float>(waves.size());
-    if (Node* marker = child(104)) {
+    if (Node* marker = child(kWaveMarkerTag)) {
         marker->stopAllActions();
         marker->run(MoveTo(8, {650 + (1 - fraction) * 280, 609}));
     }
-    if (Node* fill = child(103)) {
+    if (Node* fill = child(kWaveBarTag)) {
         fill->stopAllActions();
         fill->run(ScaleTo(8, fraction * 14.3f, 1));
     }

@@ -11,6 +11,7 @@
 #include "MonsterData.h"
 #include "Prop.h"
 #include "Sound.h"
+#include "SpawnCode.h"
 
 using namespace engine;
 
@@ -47,17 +48,12 @@ Ptr<Crawl> Crawl::createWithSpriteFrameName(const std::string& frameName, int sp
 
 Crawl::~Crawl() = default;
 
-void Crawl::decodeSpawnCode(int code) {
-    int levelPart = code % 10000;
-    level = std::clamp(levelPart, 1, 42);
-    // Whole seconds the wave's creatures cut from their walk.
-    walkTimeCut = static_cast<float>((code % 1000000 - levelPart) / 10000);
-    elite = code >= 1000000 && code <= 1999999;
-}
-
 bool Crawl::mosterInit(int speciesIndex, int code) {
     if (speciesIndex < 0 || speciesIndex > 16) return false;
-    decodeSpawnCode(code);
+    const SpawnCode spawn = decodeSpawnCode(code);
+    level = spawn.level;
+    walkTimeCut = spawn.walkTimeCut;
+    elite = spawn.elite;
     species = speciesIndex;
     state = 0;
     burning = false;
@@ -215,4 +211,4 @@ Game* Crawl::battle() const {
 
 float Crawl::growth() const { return HitScore::growth(level); }
 
-int Crawl::config(int column) const { return monsterConfig[species][column]; }
+int Crawl::config(int column) const { return monsterRow(species)[column]; }

@@ -26,8 +26,8 @@ class Prop;
 
 class Crawl : public Monster {
 public:
-    // The creature on `frameName` set up for a species and a spawn code (level + 10,000 ×
-    // the wave's speed, + 1,000,000 for an elite), or null (logged) when the frame is missing.
+    // The creature on `frameName` set up for a species and a spawn code (SpawnCode.h), or
+    // null (logged) when the frame is missing.
     static engine::Ptr<Crawl> createWithSpriteFrameName(const std::string& frameName, int species, int code);
     const char* className() const override { return "Crawl"; }
     ~Crawl() override;
@@ -115,8 +115,6 @@ private:
     static engine::ActionPtr callOn(Crawl* c, void (Crawl::*fn)());
     // The big explosion's four frames.
     static engine::Ptr<engine::FrameList> explosionFrames(float delay);
-    // Spawn-code decoding, shared by set-up.
-    void decodeSpawnCode(int code);
     void addHealthBar();
     void addRipple();
     // Builds every animation of the current species; `transformed` leaves the trailing walk

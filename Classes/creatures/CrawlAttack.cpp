@@ -6,6 +6,7 @@
 #include "Bullet.h"
 #include "Crawl.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "House.h"
 #include "MonsterData.h"
 #include "Sound.h"
@@ -13,10 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kMouseShot = 54328;
-constexpr int kNianBall = 54330;
-
-
 
 void fireBullet(Game* game, int kind, Vec2 from, int species) {
     if (!game) return;
@@ -129,7 +126,7 @@ void Crawl::shootAtHouse() {
     flash->run(Sequence({muzzleAnim, RemoveSelf()}));
     addChild(flash);
     run(Sequence({attackAnim, callOn(this, &Crawl::fuckTheHouse)}));
-    fireBullet(battle(), kMouseShot, {x() - 100, y() + 40}, species);
+    fireBullet(battle(), kGunshotBullet, {x() - 100, y() + 40}, species);
     scheduleOnce("hurtSelf", [this](float dt) { hurtSelf(dt); }, 0.5f);
 }
 
@@ -147,7 +144,7 @@ void Crawl::throwBarrel() {
 }
 
 void Crawl::nianAttack() {
-    fireBullet(battle(), kNianBall, {x() + 130, y() + 340}, species);
+    fireBullet(battle(), kLightningBullet, {x() + 130, y() + 340}, species);
     Sound::playEffect(mVoice[kNian][1]);
 }
 

@@ -9,6 +9,7 @@
 #include "DefenseData.h"
 #include "Game.h"
 #include "GameData.h"
+#include "ItemKinds.h"
 #include "MonsterData.h"
 #include "Prop.h"
 #include "PropData.h"
@@ -17,7 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kFreezerKind = 44323;
 
 // A real in [0, 1).
 float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }

@@ -5,6 +5,7 @@
 #include "Actions.h"
 #include "Crawl.h"
 #include "Game.h"
+#include "ItemKinds.h"
 #include "MonsterData.h"
 #include "Prop.h"
 #include "PropData.h"
@@ -12,8 +13,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kAcidRainKind = 44326;
-constexpr int kBigBombKind = 44329;
 constexpr int kFireTicks = 20;
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "Crawl.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "HitScore.h"
 #include "MonsterData.h"
 #include "Sound.h"
@@ -20,7 +21,7 @@ void Crawl::attacked(float damage, int fire, int kind) {
 
     float taken;
     int shown;
-    if (HitScore::isGunKind(kind)) {
+    if (isGunId(kind)) {
         bool critical = HitScore::rollCritical(kind, species);
         if (critical) HitScore::showCritical(this, {width() / 2 + 50, height() + 80});
         taken = HitScore::gunDamage(kind, species, level, critical);

@@ -32,7 +32,7 @@ public:
     virtual bool mosterInit(int species, int code) = 0;
     virtual void stay() = 0;
     virtual void attack(engine::Node* target) = 0;
-    // A hit: guns pass their weapon id as kind (54321..54326) and the damage is scored from
+    // A hit: guns pass their weapon id as kind (kShotgunId..kMachinegunId, GunIds.h) and the damage is scored from
     // the weapon tables; other sources pass the raw damage. fire = 1 sets the creature burning.
     virtual void attacked(float damage, int fire, int kind) = 0;
     virtual void walk() = 0;

@@ -4,6 +4,8 @@
 // species 0..9 and 'a'..'g' are species 10..16.
 #pragma once
 
+#include "Assert.h"
+
 // Columns of monsterConfig.
 enum MonsterColumn { kAttackPower = 1, kDefence = 2, kBaseHealth = 3, kCritResistance = 4, kSpeed = 5, kAttackPause = 6 };
 
@@ -18,6 +20,12 @@ extern const int monsterConfig[17][7];
 extern const float monsterGrowthData[43];  // by level 1..42; entry 0 is never used
 extern const int crawlConfig[17][4];      // {attackFrames, walkFrames, deadFrames, 0}
 extern const int track[5];                // lane heights, lane 0 farthest back
+
+// Row `species` (0..16) of the creature table; any other row is a bug.
+inline const int* monsterRow(int species) {
+    MG_ASSERT(species >= 0 && species < 17);
+    return monsterConfig[species];
+}
 
 // The species of a script character, or -1 for a character that names none.
 int speciesOfCharacter(char c);

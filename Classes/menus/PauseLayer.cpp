@@ -37,9 +37,8 @@ Ptr<Scene> PauseLayer::scene(const Ptr<Texture>& snapshot, int code, Vec2 origin
 }
 
 bool PauseLayer::pauseInit(const Ptr<Texture>& snapshot, int code, int value) {
-    overlayKind = code % 100;
-    if (overlayKind < 0) overlayKind += 100;
-    overlayLevel = code / 100;
+    overlayKind = boardKindOf(code);
+    overlayLevel = boardLevelOf(code);
     overlayAmount = value;
     rowsSettled = false;
     rollStep = -1;
@@ -146,13 +145,13 @@ Ptr<Sprite> PauseLayer::makeRow(const char* frame, const std::string& text, Vec2
 void PauseLayer::keyCallBack(int keyCode) {
     if (keyCode != kKeyBack) return;
     switch (overlayKind) {
-        case kWin:
-        case kLose:
-        case kRevive:
-        case kNewYearWin:  // its reward is paid by continue only; going back would strand the battle
+        case kWinBoard:
+        case kLoseBoard:
+        case kReviveBoard:
+        case kNewYearBoard:  // its reward is paid by continue only; going back would strand the battle
             return;
-        case kPause:
-        case kSettings:
+        case kPauseBoard:
+        case kSettingsBoard:
             if (!beginExit()) return;
             Sound::playEffect(2);
             swingOut([this] { resumeCallBack2(); });

@@ -1,8 +1,7 @@
 // PauseLayer is the overlay scene the battle pushes over a snapshot of itself: the pause
 // board, the win and lose boards with the revive offer, the settings board, the New Year
-// result and the unlock-gift board. The code passed to scene() tells which board to show
-// (level × 100 + 0 pause, + 1 win, + 3 lose; 5 New Year result; an unlock gift's code, whose
-// last five digits are 212..228, comes with the position of its gift box).
+// result and the unlock-gift board. The overlay code passed to scene() tells which board to
+// show (OverlayCodes.h); an unlock gift's code comes with the position of its gift box.
 //
 // The frozen battle shows under a dark veil, and one wooden board swings up from the bottom
 // of the screen. Result boards count the coins up and drop their bonus rows as a show; what
@@ -20,6 +19,7 @@
 
 #include "CharMapLabel.h"
 #include "Menu.h"
+#include "OverlayCodes.h"
 #include "Scene.h"
 #include "Sprite.h"
 #include "Texture.h"
@@ -29,8 +29,6 @@ extern const int passRewardCoins[43];
 
 class PauseLayer : public engine::Layer {
 public:
-    enum Kind { kPause = 0, kWin = 1, kLose = 2, kRevive = 3, kSettings = 4, kNewYearWin = 5 };
-
     static constexpr int kVeilTag = 6;
     static constexpr int kRowTextTag = 7;
     static constexpr int kRowDigitsTag = 8;
@@ -40,7 +38,6 @@ public:
     static constexpr int kMusicMarksTag = 30;   // music volume marks 30..33
     static constexpr int kEffectMarksTag = 40;  // effect volume marks 40..43
     static constexpr int kGiftBoardTag = 120;
-    static constexpr int kFirstWinMarker = -99901;
 
     static engine::Ptr<engine::Scene> scene(const engine::Ptr<engine::Texture>& snapshot, int code, int value);
     static engine::Ptr<engine::Scene> scene(const engine::Ptr<engine::Texture>& snapshot, int code, engine::Vec2 origin);

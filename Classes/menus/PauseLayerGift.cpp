@@ -5,6 +5,7 @@
 
 #include "Actions.h"
 #include "App.h"
+#include "Assert.h"
 #include "Dictionary.h"
 #include "GameData.h"
 #include "ImageItem.h"
@@ -26,26 +27,26 @@ struct Gift {
     int index = 0;  // weapon, prop or defence index
 };
 
-// What unlock gift u (212..228) gives.
+// What unlock gift u gives, by the number of its "d" token.
 Gift giftOf(int u) {
-    switch (u) {
-        case 212: return {GiftKind::Weapon, 1};
-        case 218: return {GiftKind::Weapon, 2};
-        case 223: return {GiftKind::Weapon, 3};
-        case 227: return {GiftKind::Weapon, 4};
-        case 213: return {GiftKind::Prop, 0};
-        case 214: return {GiftKind::Prop, 1};
-        case 216: return {GiftKind::Prop, 2};
-        case 219: return {GiftKind::Prop, 3};
-        case 220: return {GiftKind::Prop, 4};
-        case 221: return {GiftKind::Prop, 5};
-        case 222: return {GiftKind::Prop, 6};
-        case 226: return {GiftKind::Prop, 7};
-        case 215: return {GiftKind::Defense, 0};
-        case 217: return {GiftKind::Defense, 1};
-        case 224: return {GiftKind::Defense, 2};
-        case 225: return {GiftKind::Defense, 3};
-        case 228: return {GiftKind::BigBomb, 8};
+    switch (unlockGiftNumber(u)) {
+        case 12: return {GiftKind::Weapon, 1};
+        case 18: return {GiftKind::Weapon, 2};
+        case 23: return {GiftKind::Weapon, 3};
+        case 27: return {GiftKind::Weapon, 4};
+        case 13: return {GiftKind::Prop, 0};
+        case 14: return {GiftKind::Prop, 1};
+        case 16: return {GiftKind::Prop, 2};
+        case 19: return {GiftKind::Prop, 3};
+        case 20: return {GiftKind::Prop, 4};
+        case 21: return {GiftKind::Prop, 5};
+        case 22: return {GiftKind::Prop, 6};
+        case 26: return {GiftKind::Prop, 7};
+        case 15: return {GiftKind::Defense, 0};
+        case 17: return {GiftKind::Defense, 1};
+        case 24: return {GiftKind::Defense, 2};
+        case 25: return {GiftKind::Defense, 3};
+        case 28: return {GiftKind::BigBomb, 8};
         default: return {};
     }
 }
@@ -91,7 +92,7 @@ void grant(const Gift& g) {
             SaveRecord::WeaponState& w = m_saveData.weaponStates[g.index];
             w.ownMark = static_cast<int>(lrand48() % 99) + 100;
             w.level = 1;
-            w.ammo += weapons[g.index][kClipSize];
+            w.ammo += weaponRow(g.index)[kClipSize];
             joinWeaponEquip(g.index + 1);
             break;
         }
@@ -124,9 +125,9 @@ void grant(const Gift& g) {
 
 bool PauseLayer::giftInit(const Ptr<Texture>& snapshot, int code, Vec2 origin) {
     // Not one of the boards: the back key leaves this overlay alone.
-    overlayKind = 100;
-    overlayLevel = code / 100000;
-    giftCode = code % 100000;
+    overlayKind = kGiftBoard;
+    overlayLevel = giftLevelOf(code);
+    giftCode = giftCodeOf(code);
     giftOrigin = origin;
     addBackdrop(snapshot);
 
@@ -141,7 +142,7 @@ bool PauseLayer::giftInit(const Ptr<Texture>& snapshot, int code, Vec2 origin) {
     hand->run(Forever(PlayFrames(FrameList::fromNames({"TutorialHand1.png", "TutorialHand2.png"}, 0.3f))));
     board->addChild(hand, 20);
 
-    Ptr<Label> title = Label::create(dicText("UnlockGiftTitleLabel", giftCode - 212), 40);
+    Ptr<Label> title = Label::create(dicText("UnlockGiftTitleLabel", giftCode - kFirstUnlockGift), 40);
     title->setColor({255, 0, 0});
     title->setPosition(300, 354);
     board->addChild(title, 1);
@@ -151,7 +152,7 @@ bool PauseLayer::giftInit(const Ptr<Texture>& snapshot, int code, Vec2 origin) {
         item->setScale(0.81f);
         item->setPosition(300, 258);
         board->addChild(item, 1);
-        int quantity = gift.kind == GiftKind::Weapon ? weapons[gift.index][kClipSize]
+        int quantity = gift.kind == GiftKind::Weapon ? weaponRow(gift.index)[kClipSize]
                        : gift.kind == GiftKind::Defense ? 0
                        : gift.kind == GiftKind::BigBomb ? 1
                                                         : 2;
@@ -161,7 +162,7 @@ bool PauseLayer::giftInit(const Ptr<Texture>& snapshot, int code, Vec2 origin) {
             board->addChild(amount, 2);
         }
     }
-    Ptr<Label> about = Label::create(dicText("UnlockGiftLabel", giftCode - 212), 25, {480, 0});
+    Ptr<Label> about = Label::create(dicText("UnlockGiftLabel", giftCode - kFirstUnlockGift), 25, {480, 0});
     about->setColor({186, 54, 3});
     about->setPosition(300, 160);
     board->addChild(about, 1);
@@ -181,6 +182,7 @@ void PauseLayer::giftCallBack(Node*) {
     if (exiting) return;
     exiting = true;
     Node* board = child(kGiftBoardTag);
+    MG_ASSERT(board);  // giftInit always adds it
     for (const Ptr<Node>& c : board->children())
         if (auto* menu = dynamic_cast<Menu*>(c.get())) menu->setEnabled(false);
     grant(giftOf(giftCode));

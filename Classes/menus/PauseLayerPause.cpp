@@ -69,7 +69,7 @@ void PauseLayer::resumeCallBack(Node*) {
 void PauseLayer::resumeCallBack2() {
     Sound::playEffect(2);
     App::get().popScene();
-    sceneMessage = 3;
+    sceneMessage = kResumeMessage;
 }
 
 void PauseLayer::toSettingCallBack(Node*) {

@@ -38,9 +38,9 @@ void setRow(Sprite* row, const std::string& text, int digits) {
 // The count-up and the rows are only a show; this is what continue pays, whenever it is pressed.
 void PauseLayer::settleCoins() {
     settledCoins = overlayAmount;
-    if (overlayKind != kWin && overlayKind != kLose && overlayKind != kRevive) return;
+    if (overlayKind != kWinBoard && overlayKind != kLoseBoard && overlayKind != kReviveBoard) return;
     if (doubleCoinBought()) settledCoins *= 2;
-    if (overlayKind == kWin && m_saveData.levelReached == overlayLevel) settledCoins += firstClearReward(overlayLevel);
+    if (overlayKind == kWinBoard && m_saveData.levelReached == overlayLevel) settledCoins += firstClearReward(overlayLevel);
 }
 
 void PauseLayer::resultInterface(Sprite* board, Vec2 continueAt, const char* pictureA, const char* pictureB) {
@@ -151,7 +151,7 @@ void PauseLayer::labelDownDCallBack(Node* row) {
     const int step = std::max(1, overlayAmount / 100);
     overlayAmount *= 2;
     startRoll(step, 0.001f, 1.8f);
-    if (overlayKind == kWin && m_saveData.levelReached == overlayLevel)
+    if (overlayKind == kWinBoard && m_saveData.levelReached == overlayLevel)
         scheduleOnce("PassRewardCoin", [this](float dt) { PassRewardCoin(dt); }, 1.8f);
     else
         rowsSettled = true;
@@ -175,19 +175,19 @@ void PauseLayer::shopCallBack(Node*) {
 
     // The marker leads to the shop only from the continue that sets it: a later win of level
     // 1 goes to the map.
-    if (sceneMessageDetail == kFirstWinMarker) sceneMessageDetail = 0;
-    if (overlayKind == kWin && overlayLevel == m_saveData.levelReached) {
+    if (sceneMessageDetail == kFirstWinDetail) sceneMessageDetail = 0;
+    if (overlayKind == kWinBoard && overlayLevel == m_saveData.levelReached) {
         if (m_saveData.levelReached == 1) {
             m_saveData.levelReached = 2;
-            sceneMessageDetail = kFirstWinMarker;
+            sceneMessageDetail = kFirstWinDetail;
         } else if (m_saveData.levelReached < kLastLevel) {
             ++m_saveData.levelReached;
         }
     }
-    if (overlayKind == kWin) {
+    if (overlayKind == kWinBoard) {
         m_saveData.lastBattleResult = 0;
         GameData::umengs(overlayLevel + 300, 0);
-    } else if (overlayKind == kLose) {
+    } else if (overlayKind == kLoseBoard) {
         GameData::umengs(overlayLevel + 200, 0);
         m_saveData.lastBattleResult = 1;
     }
@@ -197,7 +197,7 @@ void PauseLayer::shopCallBack(Node*) {
 
 void PauseLayer::goShopCallBack(float) {
     App::get().popScene();
-    if (overlayLevel == 1 && m_saveData.levelReached == 2 && sceneMessageDetail == kFirstWinMarker)
+    if (overlayLevel == 1 && m_saveData.levelReached == 2 && sceneMessageDetail == kFirstWinDetail)
         App::get().replaceScene(Shop::scene());
     else
         App::get().replaceScene(Stage::scene());

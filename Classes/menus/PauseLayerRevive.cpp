@@ -72,8 +72,8 @@ void PauseLayer::buyReviveCallBack(Node*) {
     if (!beginExit()) return;
     unschedule("autoCounter");
     if (m_saveData.revivePotions >= 1) --m_saveData.revivePotions;
-    sceneMessage = 10;
-    sceneMessageAmount = -212;
+    sceneMessage = kReviveMessage;
+    sceneMessageAmount = kReviveAmount;
     App::get().popScene();
 }
 

@@ -78,7 +78,7 @@ void ShopPopups::decodeGift(int returnGift, int& kind, int& weapon) {
 }
 
 void ShopPopups::gift() {
-    leaveMode_ = sceneMessage == 202;
+    leaveMode_ = sceneMessage == kLeaveGiftMessage;
     if (leaveMode_) {
         // The gift for the next visit is drawn and stored every time the popup opens.
         int k = static_cast<int>(lrand48() % 7) + 1;
@@ -112,7 +112,7 @@ void ShopPopups::gift() {
     board->addChild(icon);
 
     std::string amount = isWeaponGift(giftKind_) ? std::string() : std::string("x");
-    amount += std::to_string(isWeaponGift(giftKind_) ? weapons[giftWeapon_][kClipSize] : look.amount);
+    amount += std::to_string(isWeaponGift(giftKind_) ? weaponRow(giftWeapon_)[kClipSize] : look.amount);
     Ptr<Label> amountLabel = Label::create(amount, 30);
     amountLabel->setTextColor({90, 50, 20});
     amountLabel->setPosition(300, 200);
@@ -146,7 +146,7 @@ void ShopPopups::giftCallBack(Node* sender) {
             case 3: r.coins += 500; break;
             case 5: r.coins += 600; break;
             case 7: r.battery += 2; break;
-            default: r.weaponStates[giftWeapon_].ammo += weapons[giftWeapon_][kClipSize]; break;
+            default: r.weaponStates[giftWeapon_].ammo += weaponRow(giftWeapon_)[kClipSize]; break;
         }
     }
     m_saveData.returnGiftTime = GameData::getTimeNow();
@@ -162,7 +162,7 @@ void ShopPopups::giftCallBack(Node* sender) {
 
 void ShopPopups::giftCloseJIN() {
     Ptr<ShopPopups> keep(this);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     if (Page* page = Page::current()) page->leavePopupState = 0;
     removeFromParent();
     log("JNI:Touch exit!!!");
@@ -188,7 +188,7 @@ void ShopPopups::giftRemove() {
     }
     // The daily reward board that shows this day comes with the daily rewards.
     if (day > 0) log("daily reward due: day %d", day);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     removeFromParent();
 }
 
@@ -201,7 +201,7 @@ bool ShopPopups::onTouchBegan(Touch&) {
     // dismisses the popup without a reward; the touch goes on to the title page, whose back
     // key opens the leave popup again.
     Ptr<ShopPopups> keep(this);
-    sceneMessage = 0;
+    sceneMessage = kNoMessage;
     if (Page* page = Page::current()) page->leavePopupState = 0;
     removeFromParent();
     return false;

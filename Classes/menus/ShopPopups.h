@@ -1,6 +1,6 @@
 // ShopPopups is the small modal layer behind seven popups, chosen by a kind number: the title
-// page's gift popup (kind 1) in leave mode (sceneMessage 202: it promises a gift for the next
-// visit, then asks the host to quit) or return mode (203: it hands out the promised gift and
+// page's gift popup (kind 1) in leave mode (kLeaveGiftMessage: it promises a gift for the next
+// visit, then asks the host to quit) or return mode (kReturnGiftMessage: it hands out the promised gift and
 // then opens the daily reward), the shop's guide steps (−1, −2, 13), the stage map's pointers
 // (11, 12) and the first battle's screen guide (14). It darkens the screen and waits for a
 // touch on the element it talks about.

@@ -5,13 +5,16 @@
 #include <functional>
 
 #include "App.h"
+#include "BattleTags.h"
 #include "Bullet.h"
 #include "Game.h"
+#include "GunIds.h"
 #include "ImageItem.h"
 #include "Input.h"
 #include "Menu.h"
 #include "MenuItem.h"
 #include "Monster.h"
+#include "OverlayCodes.h"
 #include "Page.h"
 #include "PauseLayer.h"
 #include "SaveRecord.h"
@@ -27,9 +30,6 @@ namespace {
 
 constexpr int kFinger = 0;
 constexpr unsigned long kLookEvery = 6;  // frames between looks for buttons and popups
-constexpr int kShotgunId = 54321;
-constexpr int kRaftTag = 2001;
-constexpr int kGunIconTag = 53320;
 
 // Depth first; `visit` returns true to stop.
 bool walk(Node* root, const std::function<bool(Node*)>& visit) {
@@ -184,8 +184,8 @@ void AutoPlayer::onPauseLayer(PauseLayer* layer) {
     Sprite* board = layer->resultBoard();
     if (!board || board->runningActions() > 0) return;
     if (MenuItem* go = buttonTagged(board, PauseLayer::kContinueTag)) {
-        won_ = layer->overlayKind == PauseLayer::kWin || layer->overlayKind == PauseLayer::kNewYearWin;
-        coinsPaid_ = layer->overlayKind == PauseLayer::kNewYearWin ? layer->overlayAmount % 10000 : layer->settledAmount();
+        won_ = layer->overlayKind == kWinBoard || layer->overlayKind == kNewYearBoard;
+        coinsPaid_ = layer->overlayKind == kNewYearBoard ? layer->overlayAmount % 10000 : layer->settledAmount();
         tap(go);
         continued_ = true;
         return;
@@ -197,7 +197,7 @@ void AutoPlayer::onPauseLayer(PauseLayer* layer) {
         if (choice) tap(choice);
         return;
     }
-    if (layer->overlayKind == PauseLayer::kPause || layer->overlayKind == PauseLayer::kSettings) {
+    if (layer->overlayKind == kPauseBoard || layer->overlayKind == kSettingsBoard) {
         // Not asked for by the bot (the window lost focus, say): back to the battle.
         App::get().queueKey({kKeyBack, true});
         App::get().queueKey({kKeyBack, false});
@@ -234,13 +234,13 @@ bool AutoPlayer::claimOrTap(Node* root) {
 // shotgun never runs out.
 bool AutoPlayer::switchDryGun(Game* game) {
     const int id = game->currentWeaponId;
-    if (id == kShotgunId || !game->gun || id < kShotgunId || id > kShotgunId + 5) return false;
-    if (game->gun->bulletNum > 0 || m_saveData.weaponStates[id - kShotgunId].ammo >= 1) return false;
+    if (id == kShotgunId || !game->gun || !isGunId(id)) return false;
+    if (game->gun->bulletNum > 0 || m_saveData.weaponStates[gunOfId(id)].ammo >= 1) return false;
     const int equip = m_saveData.weaponEquip;
     const int codes[2] = {equip / 10 % 10, equip % 10};
     int pick = 1;
     for (int code : codes)
-        if (code > 1 && code <= 6 && code != id - kShotgunId + 1 && code > pick &&
+        if (code > 1 && code <= 6 && code != gunOfId(id) + 1 && code > pick &&
             m_saveData.weaponStates[code - 1].ammo >= 1)
             pick = code;
     Node* menu = game->child(kGunIconTag + pick);
@@ -279,13 +279,13 @@ void AutoPlayer::aim(Game* game) {
 
 void AutoPlayer::afterFrame() {
     Game* game = Game::current();
-    if (!game || App::get().runningScene() != game->Node::scene()) {
+    if (!game || App::get().runningScene() != game->runningScene()) {
         seenBullets_.clear();
         return;
     }
     std::vector<Ptr<Bullet>> now;
     for (const Ptr<Bullet>& b : game->bullets) {
-        if (b->kind < kShotgunId || b->kind > kShotgunId + 5) continue;
+        if (!isGunId(b->kind)) continue;
         bool old = false;
         for (const Ptr<Bullet>& s : seenBullets_)
             if (s == b) old = true;

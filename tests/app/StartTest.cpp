@@ -278,7 +278,7 @@ TEST_F(StartTest, ReturnGiftDecidesTheDailyReward) {
         m_saveData.loginDay = c.loginDay;
         App::get().reset();
         App::get().runScene(Scene::create());
-        sceneMessage = 203;
+        sceneMessage = kReturnGiftMessage;
         Ptr<ShopPopups> popup = ShopPopups::create(1);
         ASSERT_NE(popup, nullptr);
         top()->addChild(popup, 1000);
@@ -292,7 +292,7 @@ TEST_F(StartTest, ReturnGiftDecidesTheDailyReward) {
         EXPECT_EQ(m_saveData.loginDay, c.restarted ? 1 : c.loginDay);
         EXPECT_EQ(m_saveData.loginCycleTime, GameData::packedTime(c.restarted ? c.now : c.cycleBegan));
         EXPECT_EQ(popup->parent(), nullptr);
-        EXPECT_EQ(sceneMessage, 0);
+        EXPECT_EQ(sceneMessage, kNoMessage);
     }
 }
 

@@ -1,7 +1,10 @@
 // The weapon bar, the prop bar and the big-bomb button, driven by touches.
 #include "ArmsFixture.h"
+#include "BattleTags.h"
 #include "CharMapLabel.h"
+#include "GunIds.h"
 #include "Host.h"
+#include "ItemKinds.h"
 #include "ToggleItem.h"
 
 namespace armstest {
@@ -56,20 +59,20 @@ TEST_F(BarsTest, WeaponBarOf135ShowsThreeGunsAndStartsWithTheBow) {
         float y;
     };
     for (const Case c : {Case{1, 450}, Case{3, 350}, Case{5, 250}}) {
-        engine::ToggleItem* t = toggle(53320 + c.code);
+        engine::ToggleItem* t = toggle(kGunIconTag + c.code);
         ASSERT_NE(t, nullptr) << c.code;
         EXPECT_EQ(t->position(), engine::Vec2(55, c.y));
         EXPECT_EQ(t->selectedIndex(), c.code == 5 ? 1 : 0) << c.code;
-        engine::Node* below = battle->child(53420 + c.code);
+        engine::Node* below = battle->child(kGunLabelTag + c.code);
         ASSERT_NE(below, nullptr);
         EXPECT_EQ(below->position(), engine::Vec2(55, c.y - 35));
     }
-    EXPECT_EQ(dynamic_cast<engine::Sprite*>(battle->child(53421))->pictureName(), "unlimited.png");
-    EXPECT_EQ(label(53423), "6");
-    EXPECT_EQ(label(53425), "10");
-    EXPECT_EQ(battle->child(53322), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(battle->child(kGunLabelTag + 1))->pictureName(), "unlimited.png");
+    EXPECT_EQ(label(kGunLabelTag + 3), "6");
+    EXPECT_EQ(label(kGunLabelTag + 5), "10");
+    EXPECT_EQ(battle->child(kGunIconTag + 2), nullptr);
     EXPECT_STREQ(gun()->className(), "BowArrow");
-    EXPECT_EQ(battle->currentWeaponId, 54325);
+    EXPECT_EQ(battle->currentWeaponId, kBowArrowId);
     // 16 arrow icons, 10 of them full.
     int full = 0;
     for (int tag = 1000; tag < 1016; ++tag) {
@@ -87,14 +90,14 @@ TEST_F(BarsTest, GunWithoutAmmunitionCannotBeTakenAndTheGunInHandStaysSelected) 
     startBattle();
     tapAt({55, 350});
     EXPECT_STREQ(gun()->className(), "BowArrow");
-    EXPECT_EQ(toggle(53323)->selectedIndex(), 0);
+    EXPECT_EQ(toggle(kGunIconTag + 3)->selectedIndex(), 0);
     tapAt({55, 250});
     EXPECT_STREQ(gun()->className(), "BowArrow");
-    EXPECT_EQ(toggle(53325)->selectedIndex(), 1);
+    EXPECT_EQ(toggle(kGunIconTag + 5)->selectedIndex(), 1);
     tapAt({55, 450});
     EXPECT_STREQ(gun()->className(), "Shotgun");
-    EXPECT_EQ(toggle(53321)->selectedIndex(), 1);
-    EXPECT_EQ(toggle(53325)->selectedIndex(), 0);
+    EXPECT_EQ(toggle(kGunIconTag + 1)->selectedIndex(), 1);
+    EXPECT_EQ(toggle(kGunIconTag + 5)->selectedIndex(), 0);
 }
 
 TEST_F(BarsTest, MagazineDisplayOfEveryGun) {
@@ -109,15 +112,15 @@ TEST_F(BarsTest, MagazineDisplayOfEveryGun) {
         carry(c.code, c.ammo);
         startBattle();
         int icons = 0;
-        while (battle->child(1000 + icons)) ++icons;
+        while (battle->child(kMagazineFirstTag + icons)) ++icons;
         if (c.icons) {
             EXPECT_EQ(icons, c.icons) << c.code;
-            EXPECT_EQ(battle->child(1000)->x(), c.firstX) << c.code;
+            EXPECT_EQ(battle->child(kMagazineFirstTag)->x(), c.firstX) << c.code;
         } else {
             EXPECT_EQ(icons, 2);
-            EXPECT_FLOAT_EQ(battle->child(1001)->scaleX(), 1.0f);
+            EXPECT_FLOAT_EQ(battle->child(kMagazineFirstTag + 1)->scaleX(), 1.0f);
         }
-        auto* spare = battle->child(999);
+        auto* spare = battle->child(kMagazineSpareTag);
         EXPECT_EQ(spare != nullptr, std::string(c.spare) != "") << c.code;
         if (spare) {
             EXPECT_EQ(spare->dumpText(), c.spare) << c.code;
@@ -139,10 +142,10 @@ TEST_F(BarsTest, DraggingAPropNeedsFifteenPoints) {
     engine::Host::setBridge(&bridge);
     carryProps(3, 1);
     startBattle();
-    engine::ToggleItem* grenade = toggle(43321);
+    engine::ToggleItem* grenade = toggle(kPropIconTag + 1);
     ASSERT_NE(grenade, nullptr);
     ASSERT_EQ(grenade->position(), engine::Vec2(880, 535));
-    ASSERT_EQ(battle->child(43422)->position(), engine::Vec2(770 + 30, 535 - 25));
+    ASSERT_EQ(battle->child(kPropLabelTag + 2)->position(), engine::Vec2(770 + 30, 535 - 25));
     struct Case {
         float moved;
         int countAfter;
@@ -150,17 +153,17 @@ TEST_F(BarsTest, DraggingAPropNeedsFifteenPoints) {
     for (const Case c : {Case{14, 3}, Case{15, 2}, Case{0, 2}}) {
         const engine::Vec2 from{880, 535};
         down(from);
-        EXPECT_EQ(battle->currentPropId, 44321) << c.moved;
+        EXPECT_EQ(battle->currentPropId, kGrenadeKind) << c.moved;
         EXPECT_EQ(grenade->selectedIndex(), 1);
         const engine::Vec2 to{from.x - c.moved * 0.6f, from.y - c.moved * 0.8f};
         if (c.moved > 0) move(to);
-        EXPECT_EQ(battle->child(2003) != nullptr, c.moved > 0) << c.moved;
+        EXPECT_EQ(battle->child(kDraggedPropTag) != nullptr, c.moved > 0) << c.moved;
         up(to);
         EXPECT_EQ(m_saveData.propStates[0].count, c.countAfter) << c.moved;
-        EXPECT_EQ(label(43421), std::to_string(c.countAfter));
+        EXPECT_EQ(label(kPropLabelTag + 1), std::to_string(c.countAfter));
         EXPECT_EQ(battle->currentPropId, -1);
         EXPECT_EQ(grenade->selectedIndex(), 0);
-        EXPECT_EQ(battle->child(2003), nullptr);
+        EXPECT_EQ(battle->child(kDraggedPropTag), nullptr);
     }
     ASSERT_EQ(bridge.events.size(), 1u);
     EXPECT_EQ(bridge.events[0], "update_prop1,1,200");
@@ -171,11 +174,11 @@ TEST_F(BarsTest, PropWithNoneLeftCannotBeSelectedAndTouchingTheSelectedOneDesele
     startBattle();
     down({770, 535});
     EXPECT_EQ(battle->currentPropId, -1);
-    EXPECT_EQ(toggle(43322)->selectedIndex(), 0);
+    EXPECT_EQ(toggle(kPropIconTag + 2)->selectedIndex(), 0);
     up({770, 535});
-    engine::ToggleItem* grenade = toggle(43321);
+    engine::ToggleItem* grenade = toggle(kPropIconTag + 1);
     battle->PIconsCallBack(grenade);
-    EXPECT_EQ(battle->currentPropId, 44321);
+    EXPECT_EQ(battle->currentPropId, kGrenadeKind);
     EXPECT_TRUE(battle->propDragActive);
     battle->PIconsCallBack(grenade);
     EXPECT_EQ(battle->currentPropId, -1);
@@ -185,15 +188,15 @@ TEST_F(BarsTest, BigBombFiresAtOnceAndTheEmptyButtonTurns) {
     m_saveData.propStates[8].ownMark = 1;
     m_saveData.propStates[8].count = 1;
     startBattle();
-    EXPECT_EQ(battle->child(43330), nullptr);
-    EXPECT_EQ(label(43429), "1");
+    EXPECT_EQ(battle->child(kEmptyBigBombTag), nullptr);
+    EXPECT_EQ(label(kBigBombLabelTag), "1");
     engine::Audio::clearJournal();
     tapAt({65, 50});
     EXPECT_EQ(m_saveData.propStates[8].count, 0);
-    EXPECT_EQ(label(43429), "0");
+    EXPECT_EQ(label(kBigBombLabelTag), "0");
     EXPECT_EQ(count(effects(), 17), 1);
     EXPECT_EQ(battle->currentPropId, -1);
-    engine::Node* shade = battle->child(43330);
+    engine::Node* shade = battle->child(kEmptyBigBombTag);
     ASSERT_NE(shade, nullptr);
     const float turned = shade->rotation();
     seconds(0.5f);
@@ -226,13 +229,13 @@ TEST_F(BarsTest, AmmunitionPickupRedrawsTheCountAndLoadsTheGunInHand) {
     seconds(0.5f);
     ASSERT_EQ(gun()->bulletNum, 12);
     m_saveData.weaponStates[2].ammo += 30;
-    battle->refreshLabel(true, 54323);
-    EXPECT_EQ(label(53423), "42");
+    battle->refreshLabel(true, kRifleId);
+    EXPECT_EQ(label(kGunLabelTag + 3), "42");
     EXPECT_EQ(gun()->bulletNum, 30);
     seconds(0.45f);
-    EXPECT_GT(battle->child(53423)->scale(), 1.4f);
+    EXPECT_GT(battle->child(kGunLabelTag + 3)->scale(), 1.4f);
     seconds(0.6f);
-    EXPECT_FLOAT_EQ(battle->child(53423)->scale(), 1.0f);
+    EXPECT_FLOAT_EQ(battle->child(kGunLabelTag + 3)->scale(), 1.0f);
 }
 
 TEST_F(BarsTest, GunWithoutItsPicturesStillFires) {

@@ -1,7 +1,9 @@
 // What each bullet kind hits: end-of-flight blasts, the fireballs' and arrow's hits in flight,
 // and the creatures' shots at the house.
 #include "ArmsFixture.h"
+#include "BattleTags.h"
 #include "Bullet.h"
+#include "GunIds.h"
 #include "House.h"
 #include "MonsterData.h"
 
@@ -49,7 +51,7 @@ protected:
 };
 
 TEST_F(BulletHitTest, GunAimedAtTheHouseSideMakesNoBullet) {
-    for (int kind = 54321; kind <= 54326; ++kind) {
+    for (int kind = kShotgunId; kind <= kMachinegunId; ++kind) {
         EXPECT_EQ(shoot(kind, {280, 300}), nullptr) << kind;
         EXPECT_NE(shoot(kind, {281, 300}), nullptr) << kind;
     }
@@ -67,10 +69,10 @@ TEST_F(BulletHitTest, ShotgunBlastHitsTheCrowdUpToTheFirstDyingCreature) {
         auto outside = place({720, 260});
         if (c.dyingInFront) place({620, 250})->state = Dead;
         frames(1);  // the battle sorts its creatures by x
-        auto b = shoot(54321, {600, 300});
+        auto b = shoot(kShotgunId, {600, 300});
         ASSERT_TRUE(land(b));
-        EXPECT_EQ(hitsOf(*nearOne, 54321), c.nearHits) << c.dyingInFront;
-        EXPECT_EQ(hitsOf(*farOne, 54321), c.farHits) << c.dyingInFront;
+        EXPECT_EQ(hitsOf(*nearOne, kShotgunId), c.nearHits) << c.dyingInFront;
+        EXPECT_EQ(hitsOf(*farOne, kShotgunId), c.farHits) << c.dyingInFront;
         EXPECT_EQ(outside->hits.size(), 0u);
         EXPECT_EQ(nearOne->hits.front().damage, 100);
         for (auto& m : battle->monsters) m->removeFromParent();
@@ -86,21 +88,21 @@ TEST_F(BulletHitTest, BossLeavingTheListMidBlastDoesNotShieldTheNextCreature) {
         battle->removeMonster(&d);
         d.removeFromParent();
     };
-    auto b = shoot(54321, {600, 300});
+    auto b = shoot(kShotgunId, {600, 300});
     ASSERT_TRUE(land(b));
     EXPECT_EQ(boss->hits.size(), 1u);
     EXPECT_EQ(behind->hits.size(), 1u);
 }
 
 TEST_F(BulletHitTest, RifleAndSubMachineGunHitAroundWhereTheyLand) {
-    for (int kind : {54322, 54323}) {
+    for (int kind : {kSubMgunId, kRifleId}) {
         auto target = place({600, 240}, {120, 120});
         auto aside = place({760, 240});
         frames(1);
         auto b = shoot(kind, {600, 300});
-        ASSERT_EQ(b->sprites.size(), kind == 54322 ? 2u : 1u);
+        ASSERT_EQ(b->sprites.size(), kind == kSubMgunId ? 2u : 1u);
         ASSERT_TRUE(land(b));
-        EXPECT_EQ(hitsOf(*target, kind), kind == 54322 ? 2 : 1) << kind;
+        EXPECT_EQ(hitsOf(*target, kind), kind == kSubMgunId ? 2 : 1) << kind;
         EXPECT_EQ(aside->hits.size(), 0u) << kind;
         battle->monsters.clear();
         target->removeFromParent();
@@ -111,7 +113,7 @@ TEST_F(BulletHitTest, RifleAndSubMachineGunHitAroundWhereTheyLand) {
 TEST_F(BulletHitTest, RifleShotLeavesFromTheMuzzleAndLandsNearTheAim) {
     for (long seed = 1; seed <= 20; ++seed) {
         srand48(seed);
-        auto b = shoot(54323, {900, 300});
+        auto b = shoot(kRifleId, {900, 300});
         ASSERT_EQ(b->sprites.size(), 1u);
         EXPECT_EQ(b->sprites[0]->position(), engine::Vec2(240, 173));
         ASSERT_TRUE(land(b));
@@ -128,19 +130,19 @@ TEST_F(BulletHitTest, RifleShotLeavesFromTheMuzzleAndLandsNearTheAim) {
 TEST_F(BulletHitTest, MachineGunHitsEachCreatureOnceForAllThreeRounds) {
     auto target = place({600, 250}, {150, 150});
     frames(1);
-    auto b = shoot(54326, {600, 300});
+    auto b = shoot(kMachinegunId, {600, 300});
     ASSERT_EQ(b->sprites.size(), 3u);
     ASSERT_TRUE(land(b));
     ASSERT_EQ(target->hits.size(), 1u);
     EXPECT_EQ(target->hits[0].damage, 10);
-    EXPECT_EQ(target->hits[0].kind, 54326);
+    EXPECT_EQ(target->hits[0].kind, kMachinegunId);
 }
 
 TEST_F(BulletHitTest, FireballsBurnEachCreatureOnceHoweverLongTheyOverlap) {
     auto first = place({450, 130}, {120, 150});
     auto second = place({560, 180}, {120, 150});
     frames(1);
-    auto b = shoot(54324, {600, 250});
+    auto b = shoot(kFiregunId, {600, 250});
     ASSERT_EQ(b->sprites.size(), 5u);
     ASSERT_TRUE(land(b));
     for (const Dummy* d : {first.get(), second.get()}) {
@@ -154,7 +156,7 @@ TEST_F(BulletHitTest, FireballsBurnEachCreatureOnceHoweverLongTheyOverlap) {
 TEST_F(BulletHitTest, FireballsForgetACreatureThatDies) {
     auto victim = place({400, 130}, {200, 200});
     frames(1);
-    auto b = shoot(54324, {700, 250});
+    auto b = shoot(kFiregunId, {700, 250});
     victim->onHit = [](Dummy& d) { d.state = Dead; };
     for (int i = 0; i < 60 && victim->hits.empty(); ++i) frames(1);
     ASSERT_EQ(victim->hits.size(), 1u);
@@ -176,7 +178,7 @@ TEST_F(BulletHitTest, CreatureThatLeavesTheBattleWhenBurntIsNotTouchedAfterwards
             d.removeFromParent();
         };
         frames(1);
-        auto b = shoot(arrow ? 54325 : 54324, {700, 290});
+        auto b = shoot(arrow ? kBowArrowId : kFiregunId, {700, 290});
         beast = nullptr;
         ASSERT_TRUE(land(b));
         EXPECT_EQ(behind->hits.size(), 1u) << arrow;
@@ -192,7 +194,7 @@ TEST_F(BulletHitTest, ArrowFliesToTheRightEdgeHittingEveryCreatureOnItsLineOnce)
     auto c = place({450, 320});
     auto off = place({450, 100});
     frames(1);
-    auto b = shoot(54325, {400, 300});
+    auto b = shoot(kBowArrowId, {400, 300});
     engine::Vec2 last;
     while (b->parent()) {
         if (!b->sprites.empty()) last = b->sprites[0]->position();
@@ -214,11 +216,11 @@ TEST_F(BulletHitTest, CreatureShotsStrikeTheFrontHouseWithTheShootersPower) {
     };
     House* house = battle->mainHouse();
     ASSERT_NE(house, nullptr);
-    for (const Case c : {Case{54327, 10}, Case{54327, 13}, Case{54328, 4}, Case{54330, 16}}) {
+    for (const Case c : {Case{kSpitBullet, 10}, Case{kSpitBullet, 13}, Case{kGunshotBullet, 4}, Case{kLightningBullet, 16}}) {
         const float before = house->health;
         auto b = creatureShot(c.kind, {700, 300}, c.shooter);
         ASSERT_EQ(b->sprites.size(), 1u);
-        EXPECT_EQ(b->sprites[0]->scale(), c.kind == 54327 && c.shooter == 13 ? 2.0f : c.kind == 54330 ? 0.3f : c.kind == 54328 ? 0.2f : 1.0f);
+        EXPECT_EQ(b->sprites[0]->scale(), c.kind == kSpitBullet && c.shooter == 13 ? 2.0f : c.kind == kLightningBullet ? 0.3f : c.kind == kGunshotBullet ? 0.2f : 1.0f);
         ASSERT_TRUE(land(b, 400)) << c.kind;
         EXPECT_NEAR(before - house->health, monsterConfig[c.shooter][kAttackPower] / 4000.0f, 1e-4) << c.kind;
         seconds(0.4f);
@@ -226,9 +228,9 @@ TEST_F(BulletHitTest, CreatureShotsStrikeTheFrontHouseWithTheShootersPower) {
 }
 
 TEST_F(BulletHitTest, LightningBallShakesTheHouseAndItComesBack) {
-    engine::Node* house = battle->child(101);
+    engine::Node* house = battle->child(kHouseTag);
     const engine::Vec2 home = house->position();
-    auto b = creatureShot(54330, {700, 300}, 16);
+    auto b = creatureShot(kLightningBullet, {700, 300}, 16);
     ASSERT_TRUE(land(b, 400));
     frames(2);
     EXPECT_NE(house->position(), home);
@@ -237,7 +239,7 @@ TEST_F(BulletHitTest, LightningBallShakesTheHouseAndItComesBack) {
 }
 
 TEST_F(BulletHitTest, KindWithoutPicturesDoesNothing) {
-    auto b = creatureShot(54329, {700, 300}, 4);
+    auto b = creatureShot(kNoBullet, {700, 300}, 4);
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->sprites.empty());
     b->removeBullet(nullptr);  // nothing to resolve

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "GunIds.h"
 #include "HitScore.h"
 #include "MonsterData.h"
 #include "SaveRecord.h"
@@ -27,8 +28,8 @@ TEST(HitScoreTest, CriticalWhenTheRollIsAtMostTheThreshold) {
         bool critical;
     };
     // Shotgun 10000 over the crocodile's 500 is 20.0; the bow's 18000 over the mouse's 350 is 51.4.
-    for (const Case c : {Case{54321, 0, 20, true}, Case{54321, 0, 21, false}, Case{54321, 0, 0, true},
-                         Case{54325, 4, 51, true}, Case{54325, 4, 52, false}}) {
+    for (const Case c : {Case{kShotgunId, 0, 20, true}, Case{kShotgunId, 0, 21, false}, Case{kShotgunId, 0, 0, true},
+                         Case{kBowArrowId, 4, 51, true}, Case{kBowArrowId, 4, 52, false}}) {
         const long seed = seedRolling(c.roll);
         ASSERT_GT(seed, 0);
         srand48(seed);
@@ -43,11 +44,11 @@ TEST(HitScoreTest, DamageFromTheWeaponTableTheUpgradeAndTheDefence) {
         bool critical;
         float damage;
     };
-    for (const Case c : {Case{54321, 1, 0, 1, false, 4500.0f / 1000},
-                         Case{54321, 1, 0, 1, true, 2 * 4500.0f / 1000},
-                         Case{54323, 10, 2, 1, false, 3500.0f * 3.7f / 960},
-                         Case{54326, 4, 9, 21, false, 2000.0f * 1.9f / 1600 / 2.0f}}) {
-        m_saveData.weaponStates[c.kind - 54321].level = c.gunLevel;
+    for (const Case c : {Case{kShotgunId, 1, 0, 1, false, 4500.0f / 1000},
+                         Case{kShotgunId, 1, 0, 1, true, 2 * 4500.0f / 1000},
+                         Case{kRifleId, 10, 2, 1, false, 3500.0f * 3.7f / 960},
+                         Case{kMachinegunId, 4, 9, 21, false, 2000.0f * 1.9f / 1600 / 2.0f}}) {
+        m_saveData.weaponStates[gunOfId(c.kind)].level = c.gunLevel;
         EXPECT_NEAR(HitScore::gunDamage(c.kind, c.species, c.creatureLevel, c.critical), c.damage, 1e-4) << c.kind;
     }
 }

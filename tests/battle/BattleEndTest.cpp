@@ -4,7 +4,11 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "BattleTags.h"
+#include "ItemKinds.h"
 #include "MonsterData.h"
+#include "OverlayCodes.h"
+#include "SceneMessage.h"
 #include "Sprite.h"
 
 using namespace engine;
@@ -15,7 +19,7 @@ TEST_F(BattleTest, HouseHitShrinksTheBarAndFlashesItRed) {
     House* house = g->mainHouse();
     house->attacked(4000);  // a quarter of a health point per thousand
     EXPECT_FLOAT_EQ(house->health, 19);
-    Node* bar = g->child(102);
+    Node* bar = g->child(kHealthBarTag);
     EXPECT_FLOAT_EQ(bar->scaleX(), 19 * House::kFullBar / 20);
     EXPECT_EQ(bar->color(), (Color3B{255, 0, 0}));
     seconds(0.2f);
@@ -30,33 +34,33 @@ TEST_F(BattleTest, FallenHouseLosesOnceAndARevivePutsItBack) {
     house->health = 0.5f;
     house->attacked(2000);  // exactly 0 left: the battle is lost
     house->attacked(2000);
-    EXPECT_FLOAT_EQ(g->child(102)->scaleX(), 0);
+    EXPECT_FLOAT_EQ(g->child(kHealthBarTag)->scaleX(), 0);
     EXPECT_TRUE(g->battleEnded());
     frames(3);
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(board->overlayKind, kReviveBoard);
     EXPECT_EQ(board->overlayLevel, 4);
     EXPECT_EQ(sceneCount(), 2u);
 
     // The revive taken: the board leaves message 10 and pops back into the battle.
-    sceneMessage = 10;
-    sceneMessageAmount = -212;
+    sceneMessage = kReviveMessage;
+    sceneMessageAmount = kReviveAmount;
     house->attacked(100000);  // a revive on its way shields the house
     App::get().popScene();
     frames(1);
-    EXPECT_EQ(sceneMessage, 0);
+    EXPECT_EQ(sceneMessage, kNoMessage);
     EXPECT_EQ(sceneMessageAmount, 0);
     EXPECT_FLOAT_EQ(house->health, house->maxHealth);
     EXPECT_FALSE(g->battleEnded());
     EXPECT_EQ(g->overlayLock, 0);
     seconds(0.6f);
-    EXPECT_FLOAT_EQ(g->child(102)->scaleX(), House::kFullBar);
+    EXPECT_FLOAT_EQ(g->child(kHealthBarTag)->scaleX(), House::kFullBar);
 
     house->attacked(1e9f);
     frames(3);
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(overlay()->overlayKind, kReviveBoard);
 }
 
 TEST_F(BattleTest, BackKeyPausesOnceAndWorksAgainAfterTheBoardCloses) {
@@ -67,12 +71,12 @@ TEST_F(BattleTest, BackKeyPausesOnceAndWorksAgainAfterTheBoardCloses) {
     frames(3);
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->overlayKind, PauseLayer::kPause);
+    EXPECT_EQ(board->overlayKind, kPauseBoard);
     EXPECT_EQ(board->overlayLevel, 2);
     EXPECT_EQ(board->overlayAmount, 1000);
     EXPECT_EQ(sceneCount(), 2u);
 
-    sceneMessage = 3;
+    sceneMessage = kResumeMessage;
     App::get().popScene();
     frames(1);
     EXPECT_EQ(g->overlayLock, 0);
@@ -92,7 +96,7 @@ TEST_F(BattleTest, PauseInTheFrameOfTheFallLeavesOnlyTheLoseBoard) {
     g->mainHouse()->attacked(1e9f);
     frames(3);
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(overlay()->overlayKind, kReviveBoard);
     seconds(0.5f);
     EXPECT_EQ(sceneCount(), 2u);
 }
@@ -119,7 +123,7 @@ TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     frames(3);
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->overlayKind, PauseLayer::kNewYearWin);
+    EXPECT_EQ(board->overlayKind, kNewYearBoard);
     EXPECT_EQ(board->overlayAmount, 70315 + 40);
     EXPECT_TRUE(App::get().inputEnabled());
     seconds(1);
@@ -142,12 +146,12 @@ TEST_F(BattleTest, BeastFallingWhileTheLoseBoardOpensEndsTheBattleAfterARevive) 
     beast->attacked(1e9f, 0, 0);
     frames(3);
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(overlay()->overlayKind, kReviveBoard);
 
-    sceneMessage = 10;
+    sceneMessage = kReviveMessage;
     App::get().popScene();
     ASSERT_GE(until([&] { return overlay() != nullptr; }, 10), 0);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kNewYearWin);
+    EXPECT_EQ(overlay()->overlayKind, kNewYearBoard);
 }
 
 // An unlock gift and the fall of the house in the same moment: the gift board comes first and
@@ -156,18 +160,18 @@ TEST_F(BattleTest, GiftAndFallInOneMomentOpenOneBoardAfterTheOther) {
     m_saveData.levelReached = 4;
     Game* g = start(3);
     frames(1);
-    g->giveSomeEquipMent(215);
+    g->giveSomeEquipMent(unlockGiftCode(15));
     g->mainHouse()->attacked(1e9f);
     frames(3);
     ASSERT_EQ(sceneCount(), 2u);
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, 100);  // the unlock gift board
+    EXPECT_EQ(overlay()->overlayKind, kGiftBoard);  // the unlock gift board
 
-    sceneMessage = 215;
+    sceneMessage = unlockGiftCode(15);
     App::get().popScene();
     ASSERT_GE(until([&] { return overlay() != nullptr; }, 1), 0);
     EXPECT_EQ(sceneCount(), 2u);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(overlay()->overlayKind, kReviveBoard);
 }
 
 TEST_F(BattleTest, RoadBlockWearsThroughItsThreeLooksAndLeaves) {
@@ -188,7 +192,7 @@ TEST_F(BattleTest, RoadBlockWearsThroughItsThreeLooksAndLeaves) {
         Game* g = start(2);
         Ptr<House> block = House::createWithSpriteFrameName("roadBlock0.png");
         ASSERT_NE(block, nullptr);
-        block->houseInit(House::kRoadBlock, nullptr);
+        block->houseInit(kRoadBlockKind, nullptr);
         EXPECT_FLOAT_EQ(block->maxHealth, 3600);
         block->setPosition(400, 100);
         g->addChild(block);
@@ -236,7 +240,7 @@ TEST_F(BattleTest, BossLevelLastWaveRunsAndIsWonOnce) {
             frames(1);
         }
         ASSERT_GE(until([] { return overlay() != nullptr; }, 6), 0) << c.level;
-        EXPECT_EQ(overlay()->overlayKind, PauseLayer::kWin);
+        EXPECT_EQ(overlay()->overlayKind, kWinBoard);
         EXPECT_EQ(overlay()->overlayLevel, c.level);
         seconds(6);
         EXPECT_EQ(sceneCount(), 2u);
@@ -280,7 +284,7 @@ TEST_F(BattleTest, ShotsKillingInsideTheUpdateWalkAreSafe) {
         frames(1);
     }
     ASSERT_GE(until([] { return overlay() != nullptr; }, 6), 0);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kWin);
+    EXPECT_EQ(overlay()->overlayKind, kWinBoard);
     seconds(6);
     EXPECT_EQ(sceneCount(), 2u);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "BattleTags.h"
 #include "CharMapLabel.h"
 #include "Label.h"
 #include "DefenseData.h"
@@ -47,18 +48,18 @@ TEST_F(BattleTest, HeadUpDisplayCarriesItsTagsWhereOthersFindThem) {
         EXPECT_FLOAT_EQ(n->scaleX(), e.scaleX) << e.tag;
         EXPECT_EQ(n->z(), e.z) << e.tag;
     }
-    EXPECT_EQ(g->child(103)->color(), (Color3B{255, 0, 0}));
-    EXPECT_EQ(g->child(102)->anchor(), Vec2(0, 0.5f));
-    EXPECT_EQ(g->child(103)->anchor(), Vec2(1, 0.5f));
-    EXPECT_EQ(g->child(110)->dumpText(), "7");
-    EXPECT_EQ(g->child(112)->dumpText(), "0");
-    Node* pause = g->child(111)->child(111);
+    EXPECT_EQ(g->child(kWaveBarTag)->color(), (Color3B{255, 0, 0}));
+    EXPECT_EQ(g->child(kHealthBarTag)->anchor(), Vec2(0, 0.5f));
+    EXPECT_EQ(g->child(kWaveBarTag)->anchor(), Vec2(1, 0.5f));
+    EXPECT_EQ(g->child(kBagLabelTag)->dumpText(), "7");
+    EXPECT_EQ(g->child(kCoinLabelTag)->dumpText(), "0");
+    Node* pause = g->child(kPauseTag)->child(kPauseTag);
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->position(), Vec2(39, 595));
     EXPECT_FLOAT_EQ(pause->scale(), 1.2f);
 
     // The house: lower-left corner at the origin, behind everything but the background.
-    auto* house = dynamic_cast<House*>(g->child(101));
+    auto* house = dynamic_cast<House*>(g->child(kHouseTag));
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->z(), -50);
     EXPECT_FLOAT_EQ(house->x(), house->width() / 2);
@@ -134,7 +135,7 @@ TEST_F(BattleTest, BattleRunsWithoutItsPictures) {
     Game* g = start(1);
     ASSERT_NE(g, nullptr);
     ASSERT_NE(g->mainHouse(), nullptr);
-    EXPECT_EQ(g->child(101), g->mainHouse());
+    EXPECT_EQ(g->child(kHouseTag), g->mainHouse());
     seconds(3);
     // Aiming and firing without a gun picture does nothing harmful.
     tap({600, 300});

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "BattleTags.h"
 #include "MonsterData.h"
+#include "OverlayCodes.h"
 
 using namespace engine;
 using battletest::BattleTest;
@@ -14,8 +16,8 @@ int elites(const std::vector<Crawl*>& walkers) {
 }
 
 Node* raftItem(Game* g) {
-    Node* menu = g->child(2001);
-    return menu ? menu->child(2001) : nullptr;
+    Node* menu = g->child(kRaftTag);
+    return menu ? menu->child(kRaftTag) : nullptr;
 }
 
 }  // namespace
@@ -55,8 +57,8 @@ TEST_F(BattleTest, LevelOneWavesArriveAsEachIsClearedAndTheRaftBringsTheLast) {
 
     // After 8 s the marker has reached the left end and the red fill is full.
     seconds(8.1f);
-    EXPECT_FLOAT_EQ(g->child(104)->x(), 650);
-    EXPECT_FLOAT_EQ(g->child(103)->scaleX(), 14.3f);
+    EXPECT_FLOAT_EQ(g->child(kWaveMarkerTag)->x(), 650);
+    EXPECT_FLOAT_EQ(g->child(kWaveBarTag)->scaleX(), 14.3f);
 }
 
 // One creature left of a wave holds the next one back; it comes on the frame after the last
@@ -79,8 +81,8 @@ TEST_F(BattleTest, NextWaveWaitsForTheLastCreatureOfTheWave) {
 TEST_F(BattleTest, WaveBarMovesByTheShareOfWavesSpawned) {
     Game* g = start(1);
     seconds(2.1f + 8);
-    EXPECT_NEAR(g->child(104)->x(), 650 + (1 - 0.2f) * 280, 1e-3f);
-    EXPECT_NEAR(g->child(103)->scaleX(), 0.2f * 14.3f, 1e-4f);
+    EXPECT_NEAR(g->child(kWaveMarkerTag)->x(), 650 + (1 - 0.2f) * 280, 1e-3f);
+    EXPECT_NEAR(g->child(kWaveBarTag)->scaleX(), 0.2f * 14.3f, 1e-4f);
 }
 
 TEST_F(BattleTest, WonLevelPushesTheWinBoardThreeSecondsAfterTheLastDeath) {
@@ -96,7 +98,7 @@ TEST_F(BattleTest, WonLevelPushesTheWinBoardThreeSecondsAfterTheLastDeath) {
     EXPECT_NEAR(took, 3.2f * 60 + 2, 2);
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->overlayKind, PauseLayer::kWin);
+    EXPECT_EQ(board->overlayKind, kWinBoard);
     EXPECT_EQ(board->overlayLevel, 1);
     // The coins collected so far (the earlier kills' coins have landed meanwhile).
     EXPECT_GT(g->battleCoins, 0);
@@ -114,7 +116,7 @@ TEST_F(BattleTest, RaftNotTappedSinksAfterBringingTheLastWave) {
     Node* raft = raftItem(g);
     ASSERT_NE(raft, nullptr);
     Ptr<Node> keep(raft);
-    EXPECT_NE(g->child(2002), nullptr);  // the warning board
+    EXPECT_NE(g->child(kRaftBoardTag), nullptr);  // the warning board
     EXPECT_EQ(raft->rotation(), 3);
     EXPECT_EQ(raft->x(), 980);
 
@@ -123,7 +125,7 @@ TEST_F(BattleTest, RaftNotTappedSinksAfterBringingTheLastWave) {
     EXPECT_NEAR(raft->x(), 980 - 660, 1);
     seconds(1.1f);
     EXPECT_EQ(raft->parent(), nullptr);
-    EXPECT_EQ(g->child(2002), nullptr);
+    EXPECT_EQ(g->child(kRaftBoardTag), nullptr);
     EXPECT_EQ(g->waveIndex, 5u);
     EXPECT_EQ(liveWalkers(g).size(), 5u);
 }

@@ -101,7 +101,7 @@ TEST_F(CoinsTest, CoinsStillFlyingAtTheResultAreNotCounted) {
     seconds(1);
     g->gameWin(0);
     frames(3);
-    ASSERT_NE(top(), static_cast<Node*>(g)->scene());
+    ASSERT_NE(top(), g->runningScene());
     seconds(4);
     EXPECT_EQ(g->battleCoins, 10);
 }

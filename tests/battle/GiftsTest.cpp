@@ -3,9 +3,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "BattleTags.h"
 #include "DropsFixture.h"
+#include "GunIds.h"
 #include "House.h"
+#include "OverlayCodes.h"
 #include "PauseLayer.h"
+#include "SceneMessage.h"
 #include "WeaponData.h"
 
 using namespace engine;
@@ -68,10 +72,10 @@ TEST_F(GiftsTest, BoxDropsOnlyWhenTheGiftIsOfUse) {
         {"big bomb locked", "d28", [](Game*) {}, true},
         {"repair at full health", "a11", [](Game*) {}, false},
         {"repair at 90 %", "a11", [this](Game* g) { setHealth(g, 0.9f); }, true},
-        {"ammo, rifle in hand", "a09", carryRifle(0, 54323), true},
-        {"ammo, shotgun in hand", "a09", carryRifle(0, 54321), false},
-        {"ammo, rifle full", "a09", carryRifle(rifleMax, 54323), false},
-        {"ammo, no extra gun", "a09", [](Game* g) { m_saveData.weaponEquip = 100; g->currentWeaponId = 54323; }, false},
+        {"ammo, rifle in hand", "a09", carryRifle(0, kRifleId), true},
+        {"ammo, shotgun in hand", "a09", carryRifle(0, kShotgunId), false},
+        {"ammo, rifle full", "a09", carryRifle(rifleMax, kRifleId), false},
+        {"ammo, no extra gun", "a09", [](Game* g) { m_saveData.weaponEquip = 100; g->currentWeaponId = kRifleId; }, false},
         {"items carried", "a10", carryProps(1200, 5, 19), true},
         {"an item at 20", "a10", carryProps(1200, 5, 20), false},
         {"no items", "a10", carryProps(0, 5, 5), false},
@@ -112,7 +116,7 @@ TEST_F(GiftsTest, RewardPopupPaysOncePerClaim) {
          [](Game* b) {
              m_saveData.weaponEquip = 130;
              m_saveData.weaponStates[2].ammo = 0;
-             b->currentWeaponId = 54323;
+             b->currentWeaponId = kRifleId;
          },
          [] { return static_cast<float>(m_saveData.weaponStates[2].ammo); }, static_cast<float>(rifleClip),
          "Weapons2.png"},
@@ -164,14 +168,14 @@ TEST_F(GiftsTest, AmmoGiftCounterShowsTheNewCount) {
     m_saveData.weaponStates[2].ammo = 4;
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->currentWeaponId, 54323);
+    ASSERT_EQ(g->currentWeaponId, kRifleId);
     g->createGiftBox("a09", kDeath);
     seconds(kBoxOpens + 0.6f);
     Sprite* board = popup(g);
     ASSERT_NE(board, nullptr);
     tap(buttonShowing(board, "getGift.png"));
     EXPECT_EQ(m_saveData.weaponStates[2].ammo, 4 + weapons[2][kClipSize]);
-    EXPECT_EQ(shownText(g, 53423), std::to_string(4 + weapons[2][kClipSize]));
+    EXPECT_EQ(shownText(g, kGunLabelTag + 3), std::to_string(4 + weapons[2][kClipSize]));
 }
 
 // The repair tops the house up to its maximum and the bar back to full.
@@ -179,7 +183,7 @@ TEST_F(GiftsTest, RepairAtNinetyPercentFillsTheBar) {
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
     setHealth(g, 0.9f);
-    g->child(102)->setScaleX(16 * 0.9f);
+    g->child(kHealthBarTag)->setScaleX(16 * 0.9f);
     g->createGiftBox("a11", kDeath);
     seconds(kBoxOpens + 0.6f);
     Sprite* board = popup(g);
@@ -187,7 +191,7 @@ TEST_F(GiftsTest, RepairAtNinetyPercentFillsTheBar) {
     tap(buttonShowing(board, "getGift.png"));
     EXPECT_FLOAT_EQ(g->mainHouse()->health, g->mainHouse()->maxHealth);
     seconds(0.6f);
-    EXPECT_FLOAT_EQ(g->child(102)->scaleX(), 16);
+    EXPECT_FLOAT_EQ(g->child(kHealthBarTag)->scaleX(), 16);
 }
 
 // The "d" tokens open the unlock-gift overlay; its button grants the item with an ownership
@@ -200,7 +204,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
     };
     const int bowClip = weapons[1][kClipSize];
     const Case cases[] = {
-        {"d13", 213,
+        {"d13", unlockGiftCode(13),
          [] {
              const auto& p = m_saveData.propStates[0];
              EXPECT_GE(p.ownMark, 1000);
@@ -209,7 +213,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
              EXPECT_EQ(p.count, 2);
              EXPECT_EQ(m_saveData.propEquip, 1000);
          }},
-        {"d12", 212,
+        {"d12", unlockGiftCode(12),
          [bowClip] {
              const auto& w = m_saveData.weaponStates[1];
              EXPECT_GE(w.ownMark, 100);
@@ -217,13 +221,13 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
              EXPECT_EQ(w.ammo, bowClip);
              EXPECT_EQ(m_saveData.weaponEquip, 120);
          }},
-        {"d15", 215,
+        {"d15", unlockGiftCode(15),
          [] {
              EXPECT_GE(m_saveData.defenseStates[0].ownMark, 1);
              EXPECT_LE(m_saveData.defenseStates[0].ownMark, 100);
              EXPECT_EQ(m_saveData.defenseStates[0].level, 1);
          }},
-        {"d28", 228,
+        {"d28", unlockGiftCode(28),
          [] {
              EXPECT_GE(m_saveData.propStates[8].ownMark, 1000);
              EXPECT_LE(m_saveData.propStates[8].ownMark, 1999);
@@ -241,7 +245,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
         auto* overlay = dynamic_cast<PauseLayer*>(top()->children().at(0).get());
         ASSERT_NE(overlay, nullptr) << c.token;
         EXPECT_EQ(overlay->overlayLevel, 3) << c.token;
-        EXPECT_EQ(g->overlayCode, 300000 + c.message) << c.token;
+        EXPECT_EQ(g->overlayCode, giftOverlayCode(3, c.message)) << c.token;
         seconds(0.55f);
         shot(std::string("unlock-") + c.token + ".png");
 
@@ -252,7 +256,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
         seconds(0.6f);
         ASSERT_EQ(top(), battle) << c.token;
         frames(2);
-        EXPECT_EQ(sceneMessage, 0) << c.token;
+        EXPECT_EQ(sceneMessage, kNoMessage) << c.token;
         EXPECT_EQ(g->overlayLock, 0) << c.token;
         c.check();
         EXPECT_TRUE(savedAsInMemory()) << c.token;
@@ -265,12 +269,12 @@ TEST_F(GiftsTest, UnlockedItemShowsOnTheBar) {
     ASSERT_NE(g, nullptr);
     g->createGiftBox("d13", kDeath);
     seconds(kBoxOpens + 0.6f);
-    ASSERT_NE(top(), static_cast<Node*>(g)->scene());
+    ASSERT_NE(top(), g->runningScene());
     tap(buttonShowing(top(), "getGift.png"));
     seconds(0.7f);
-    ASSERT_EQ(top(), static_cast<Node*>(g)->scene());
-    EXPECT_NE(g->child(43321), nullptr);
-    EXPECT_NE(g->child(43421), nullptr);
+    ASSERT_EQ(top(), g->runningScene());
+    EXPECT_NE(g->child(kPropIconTag + 1), nullptr);
+    EXPECT_NE(g->child(kPropLabelTag + 1), nullptr);
 }
 
 // A gift that opens while another overlay is on its way waits for it, then opens.
@@ -279,7 +283,7 @@ TEST_F(GiftsTest, UnlockGiftWaitsForAnOverlayBeingOpened) {
     ASSERT_NE(g, nullptr);
     Scene* battle = top();
     g->overlayLock = 100;
-    g->giveSomeEquipMent(213);
+    g->giveSomeEquipMent(unlockGiftCode(13));
     seconds(0.5f);
     EXPECT_EQ(top(), battle);
     g->overlayLock = 0;
@@ -294,11 +298,11 @@ TEST_F(GiftsTest, LastCreaturesGiftOpensBeforeTheWinBoard) {
     Scene* battle = top();
     g->ended = true;
     g->scheduleOnce("gameWin", [g](float dt) { g->gameWin(dt); }, 1.0f);
-    g->giveSomeEquipMent(215);
+    g->giveSomeEquipMent(unlockGiftCode(15));
     frames(2);
     ASSERT_NE(top(), battle);
     ASSERT_NE(dynamic_cast<PauseLayer*>(top()->children().at(0).get()), nullptr);
-    EXPECT_EQ(dynamic_cast<PauseLayer*>(top()->children().at(0).get())->overlayKind, 100);
+    EXPECT_EQ(dynamic_cast<PauseLayer*>(top()->children().at(0).get())->overlayKind, kGiftBoard);
     seconds(1.5f);
     tap(buttonShowing(top(), "getGift.png"));
     seconds(0.6f);
@@ -308,7 +312,7 @@ TEST_F(GiftsTest, LastCreaturesGiftOpensBeforeTheWinBoard) {
     ASSERT_NE(top(), battle);
     auto* board = dynamic_cast<PauseLayer*>(top()->children().at(0).get());
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->overlayKind, PauseLayer::kWin);
+    EXPECT_EQ(board->overlayKind, kWinBoard);
 }
 
 // A gun that runs dry hands over with its weapon id: the trigger is let go, no overlay.
@@ -317,7 +321,7 @@ TEST_F(GiftsTest, OutOfAmmunitionOnlyReleasesTheTrigger) {
     ASSERT_NE(g, nullptr);
     Scene* battle = top();
     g->triggerHeld = true;
-    g->giveSomeEquipMent(54323);
+    g->giveSomeEquipMent(kRifleId);
     EXPECT_FALSE(g->triggerHeld);
     EXPECT_EQ(g->overlayLock, 0);
     EXPECT_TRUE(App::get().inputEnabled());

@@ -17,6 +17,7 @@
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
+#include "ItemKinds.h"
 #include "MonsterData.h"
 #include "Prop.h"
 #include "SaveRecord.h"
@@ -61,7 +62,7 @@ protected:
         return c.get();
     }
 
-    // A battle item of `kind` (44321 + index) placed now, listed by the battle.
+    // A battle item of `kind` (ItemKinds.h) placed now, listed by the battle.
     FieldItem* placeItem(Game* g, int kind) {
         engine::Ptr<FieldItem> item = engine::make<FieldItem>();
         item->propKind = kind;
@@ -75,7 +76,7 @@ protected:
     House* placeRoadBlock(Game* g, float x, float health) {
         engine::Ptr<House> block = House::createWithSpriteFrameName("roadBlock0.png");
         if (!block) return nullptr;
-        block->houseInit(House::kRoadBlock, nullptr);
+        block->houseInit(kRoadBlockKind, nullptr);
         block->health = health;
         block->setPosition(x, 60);
         g->addChild(block);

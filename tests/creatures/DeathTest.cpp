@@ -1,6 +1,7 @@
 // Dying: the empty health bar, the coin into the counter, the coin or bag and the gift box
 // handed to the battle, and the way out of the battle for walkers, bosses and the nian.
 #include "CreatureFixture.h"
+#include "SpawnCode.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
@@ -57,7 +58,7 @@ TEST_F(CreatureTest, ElitesDropBagsAndPlainCreaturesDoNot) {
         for (bool elite : {true, false}) {
             Game* g = battle(5);
             srand48(seed);
-            Crawl* croc = put(g, kCrocodile, 5 + (elite ? 1000000 : 0), 700);
+            Crawl* croc = put(g, kCrocodile, encodeSpawnCode(5, 0, elite), 700);
             const int before = countPictures(g, "reds.png");  // the bag counter's icon
             croc->attacked(1e9f, 0, 0);
             (elite ? eliteBags : plainBags) += countPictures(g, "reds.png") - before;

@@ -1,13 +1,12 @@
 // Lasting effects on walkers: fire, ice, electric shock, gas and the thorns of the house.
 #include "CreatureFixture.h"
+#include "ItemKinds.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
 using creaturetest::FieldItem;
 
 namespace {
-constexpr int kFreezer = 44323, kLightning = 44325, kAcidRain = 44326, kGas = 44328;
-
 bool contains(const std::vector<Ptr<Monster>>& list, const Monster* m) {
     return std::any_of(list.begin(), list.end(), [m](const Ptr<Monster>& p) { return p.get() == m; });
 }
@@ -19,10 +18,10 @@ bool contains(const std::vector<Ptr<Monster>>& list, const Monster* m) {
 TEST_F(CreatureTest, AcidRainBurnsAndAShotRestartsTheFire) {
     m_saveData.propStates[5].level = 1;
     Game* g = battle(1);
-    FieldItem* rain = placeItem(g, kAcidRain);
+    FieldItem* rain = placeItem(g, kAcidRainKind);
     Crawl* croc = put(g, kCrocodile, 1, 1300);
     rain->affected.push_back(Ptr<Monster>(croc));
-    croc->burn(0, kAcidRain);
+    croc->burn(0, kAcidRainKind);
     EXPECT_NEAR(croc->health, 25 - 6.3f, 1e-4);
     EXPECT_FLOAT_EQ(croc->lastDamage, 6.3f);
     ASSERT_NE(croc->child(Crawl::kFireTag), nullptr);
@@ -103,8 +102,8 @@ TEST_F(CreatureTest, ShockLastsAsLongAsTheLightning) {
     for (bool freezerOnField : {false, true}) {
         SCOPED_TRACE(freezerOnField);
         Game* g = battle(30);
-        FieldItem* bolt = placeItem(g, kLightning);
-        if (freezerOnField) placeItem(g, kFreezer);
+        FieldItem* bolt = placeItem(g, kLightningKind);
+        if (freezerOnField) placeItem(g, kFreezerKind);
         Crawl* croc = put(g, kCrocodile, 30, 900);
         const float full = croc->health;
         const float shock = 5400 / 1000.0f / 2.45f;
@@ -129,7 +128,7 @@ TEST_F(CreatureTest, ShockLastsAsLongAsTheLightning) {
 TEST_F(CreatureTest, GasHurtsEverySecondUntilTheCloudIsGone) {
     m_saveData.propStates[7].level = 1;
     Game* g = battle(30);
-    FieldItem* cloud = placeItem(g, kGas);
+    FieldItem* cloud = placeItem(g, kGasCloudKind);
     Crawl* croc = put(g, kCrocodile, 30, 1300);
     const float full = croc->health;
     const float dose = 7200 / 1000.0f / 2.45f;

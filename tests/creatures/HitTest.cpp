@@ -4,6 +4,7 @@
 
 #include "CharMapLabel.h"
 #include "CreatureFixture.h"
+#include "GunIds.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
@@ -33,7 +34,7 @@ TEST_F(CreatureTest, GunHitTakesItsDamageAndShowsItsNumber) {
         Game* g = battle(1);
         Crawl* croc = put(g, kCrocodile, 1, 900);
         srand48(seed);
-        croc->attacked(0, 0, 54321);
+        croc->attacked(0, 0, kShotgunId);
         const float taken = 25 - croc->health;
         const bool critical = criticalMarks(croc) == 1;
         criticals += critical;

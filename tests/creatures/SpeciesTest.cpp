@@ -5,6 +5,8 @@
 
 #include "Bullet.h"
 #include "CreatureFixture.h"
+#include "GunIds.h"
+#include "ItemKinds.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
@@ -178,7 +180,7 @@ TEST_F(CreatureTest, NianThrowsFromItsSpotAndShrugsOffHits) {
     nian->attacked(1000, 0, 0);
     EXPECT_EQ(nian->state, Attacking);
     ASSERT_GE(until([&] { return g->bullets.size() > shots; }, 0.2f), 0);
-    EXPECT_EQ(g->bullets.back()->kind, 54330);
+    EXPECT_EQ(g->bullets.back()->kind, kLightningBullet);
     EXPECT_EQ(g->bullets.back()->source, Vec2(700 + 130, nian->y() + 340));
     EXPECT_EQ(played(53), 1);
     // The attack lasts 1.2 + 0.9 + 0.3 s, then 0.5 s until the ripple and 1.8 s standing.
@@ -200,11 +202,11 @@ TEST_F(CreatureTest, BarrelBurstsOnceWhateverSetsItOff) {
         bool hurts;
     };
     const Case cases[] = {
-        {"shot far", 600, [](Crawl* b, Game*) { b->attacked(4500, 0, 54321); }, false},
-        {"shot close", 260, [](Crawl* b, Game*) { b->attacked(4500, 0, 54321); }, true},
+        {"shot far", 600, [](Crawl* b, Game*) { b->attacked(4500, 0, kShotgunId); }, false},
+        {"shot close", 260, [](Crawl* b, Game*) { b->attacked(4500, 0, kShotgunId); }, true},
         {"bomb fire", 600, [](Crawl* b, Game*) { b->burnBB(); }, false},
         {"gas", 600,
-         [this](Crawl* b, Game* g) { b->gas(placeItem(g, 44328)); }, false},
+         [this](Crawl* b, Game* g) { b->gas(placeItem(g, kGasCloudKind)); }, false},
         {"ufo bomb", 600,
          [](Crawl* b, Game*) {
              b->state = Dead;

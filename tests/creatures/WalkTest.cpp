@@ -3,6 +3,8 @@
 
 #include "Bullet.h"
 #include "CreatureFixture.h"
+#include "GunIds.h"
+#include "SpawnCode.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
@@ -16,10 +18,10 @@ TEST_F(CreatureTest, SpawnCodeGivesLevelWalkCutAndElite) {
         float scale, health;
     };
     const Case cases[] = {
-        {1000000 + 10000 * 2 + 5, 5, 2, true, 1.4f, 25 * 1.5f * 1.2f},
-        {10000 * 2, 1, 2, false, 1, 25},  // a level part of 0 is level 1
-        {30, 30, 0, false, 1, 25 * 2.45f},
-        {2000003, 3, 0, false, 1, 25 * 1.1f},  // past the elite range
+        {encodeSpawnCode(5, 2, true), 5, 2, true, 1.4f, 25 * 1.5f * 1.2f},
+        {encodeSpawnCode(0, 2, false), 1, 2, false, 1, 25},  // a level part of 0 is level 1
+        {encodeSpawnCode(30, 0, false), 30, 0, false, 1, 25 * 2.45f},
+        {2 * kSpawnEliteBonus + 3, 3, 0, false, 1, 25 * 1.1f},  // past the elite range
     };
     for (const Case& c : cases) {
         Ptr<Crawl> croc = Crawl::createWithSpriteFrameName("crocodile_Walk0.png", kCrocodile, c.code);
@@ -100,7 +102,7 @@ TEST_F(CreatureTest, MouseShootsFromItsSpotAndStrikesNothingItself) {
     // Its shot: a walker's gunshot from in front of it, in the battle's list at z-order 40.
     ASSERT_FALSE(g->bullets.empty());
     Bullet* shot = g->bullets.back().get();
-    EXPECT_EQ(shot->kind, 54328);
+    EXPECT_EQ(shot->kind, kGunshotBullet);
     EXPECT_EQ(shot->source, Vec2(mouse->x() - 100, mouse->y() + 40));
     EXPECT_EQ(shot->z(), 40);
     EXPECT_EQ(house->health, before);  // nothing but the shot itself hurts the house
@@ -119,7 +121,7 @@ TEST_F(CreatureTest, WalkTimeCutShortensTheWalk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " cut " + std::to_string(c.cut));
         Game* g = battle(3);
-        Crawl* croc = put(g, kCrocodile, 3 + 10000 * c.cut, c.from);
+        Crawl* croc = put(g, kCrocodile, encodeSpawnCode(3, c.cut, false), c.from);
         const int took = until([&] { return croc->state == Attacking; }, 6);
         EXPECT_NEAR(took, c.seconds * 60, 2);
     }
@@ -192,7 +194,7 @@ TEST_F(CreatureTest, EveryWalkerFindsItsPictures) {
         ASSERT_NE(w, nullptr) << species;
         Ptr<Crawl> keep(w);  // the bear and the hedgehog leave on their own
         seconds(1.5f);
-        w->attacked(100, 1, 54321);
+        w->attacked(100, 1, kShotgunId);
         w->burnBB();
         seconds(1);
         w->eShock(-1);

@@ -4,6 +4,7 @@
 #include "AutoPlayer.h"
 #include "Game.h"
 #include "House.h"
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
 
 using namespace engine;
@@ -62,11 +63,11 @@ TEST_F(AutoPlayerTest, WithAPotionTheBotRevivesAndPlaysOn) {
     fall(game);
     play(bot, 3);
     // An unlock gift may be open just then; the bot claims it and goes back to the battle.
-    for (int i = 0; i < 30 && App::get().runningScene() != game->Node::scene(); ++i) play(bot, 0.1f);
+    for (int i = 0; i < 30 && App::get().runningScene() != game->runningScene(); ++i) play(bot, 0.1f);
     EXPECT_FALSE(bot.finished());
     EXPECT_EQ(m_saveData.revivePotions, 0);
     EXPECT_EQ(Game::current(), game);
-    ASSERT_EQ(App::get().runningScene(), game->Node::scene())
+    ASSERT_EQ(App::get().runningScene(), game->runningScene())
         << top()->children().back()->className() << " kind "
         << (overlay() ? overlay()->overlayKind : -1);
     EXPECT_EQ(game->mainHouse()->health, game->mainHouse()->maxHealth);

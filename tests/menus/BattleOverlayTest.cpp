@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "House.h"
 #include "Monster.h"
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
 
 using namespace engine;
@@ -81,7 +82,7 @@ TEST_F(BattleOverlayTest, PauseAndResumeLeaveTheBattleWhereItWas) {
         frames(1);
     }
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kPause);
+    EXPECT_EQ(overlay()->overlayKind, kPauseBoard);
     const BattleState atPause = stateOf(game);
     seconds(5);
     EXPECT_EQ(stateOf(game), atPause);  // frozen under the board
@@ -107,7 +108,7 @@ TEST_F(BattleOverlayTest, ReviveStandsTheHouseUpAndTheBattleGoesOn) {
     game->gameOver();
     seconds(0.3f);
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(overlay()->overlayKind, kReviveBoard);
     tap(button("pauseButtom.png", dicText("selectionLayer", 0)));
     frames(2);
     ASSERT_EQ(top(), battle);

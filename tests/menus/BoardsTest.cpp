@@ -1,7 +1,9 @@
 // The pause, settings, revive and New Year boards, their handlers and the back key.
 #include <algorithm>
 
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
+#include "SceneMessage.h"
 
 using namespace engine;
 using overlaytest::OverlayTest;
@@ -26,9 +28,9 @@ TEST_F(BoardsTest, PauseBoardNamesTheLevel) {
         std::string title, subtitle;
     };
     const Case cases[] = {
-        {1700, dicText("Section", 1), "3. " + dicText("PassNames", 16)},
-        {100, dicText("Section", 0), "1. " + dicText("PassNames", 0)},
-        {-100, dicText("Section", 4), dicText("newYearPassName")},
+        {boardCode(17, kPauseBoard), dicText("Section", 1), "3. " + dicText("PassNames", 16)},
+        {boardCode(1, kPauseBoard), dicText("Section", 0), "1. " + dicText("PassNames", 0)},
+        {boardCode(-1, kPauseBoard), dicText("Section", 4), dicText("newYearPassName")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -44,48 +46,48 @@ TEST_F(BoardsTest, PauseBoardNamesTheLevel) {
 
 TEST_F(BoardsTest, ResumeSwingsOutPopsAndTellsTheBattle) {
     runBelow();
-    push(300, 1000);
+    push(boardCode(3, kPauseBoard), 1000);
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("PauseLayer", 2)));
     EXPECT_EQ(App::get().scenes().size(), 2u);  // still swinging out
     seconds(0.3f);
     EXPECT_EQ(App::get().scenes().size(), 1u);
-    EXPECT_EQ(sceneMessage, 3);
+    EXPECT_EQ(sceneMessage, kResumeMessage);
 }
 
 TEST_F(BoardsTest, BackKeyResumesFromPauseAndSettingsButNotFromResultBoards) {
     runBelow();
-    push(300, 1000);
+    push(boardCode(3, kPauseBoard), 1000);
     pressBack();
     seconds(0.3f);
     EXPECT_EQ(App::get().scenes().size(), 1u);
-    EXPECT_EQ(sceneMessage, 3);
+    EXPECT_EQ(sceneMessage, kResumeMessage);
 
     // A settings board opened from the pause board keeps the pause kind.
-    sceneMessage = 0;
-    push(300, 1000);
+    sceneMessage = kNoMessage;
+    push(boardCode(3, kPauseBoard), 1000);
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("PauseLayer", 1)));
     seconds(0.7f);
     ASSERT_NE(spriteShowing(overlay()->resultBoard(), "Revive_Podcrtano.png"), nullptr);
-    EXPECT_EQ(overlay()->overlayKind, PauseLayer::kPause);
+    EXPECT_EQ(overlay()->overlayKind, kPauseBoard);
     pressBack();
     seconds(0.3f);
     EXPECT_EQ(App::get().scenes().size(), 1u);
-    EXPECT_EQ(sceneMessage, 3);
+    EXPECT_EQ(sceneMessage, kResumeMessage);
 
     // Win, lose, revive and the New Year board stay (the New Year one holds a reward that
     // only its continue button pays).
-    for (int code : {301, 302, 303, 5}) {
+    for (int code : {boardCode(3, kWinBoard), boardCode(3, kLoseBoard), boardCode(3, kReviveBoard), boardCode(0, kNewYearBoard)}) {
         SCOPED_TRACE(code);
-        sceneMessage = 0;
+        sceneMessage = kNoMessage;
         push(code, 70400);
         seconds(0.3f);
         pressBack();
         seconds(1.0f);
         EXPECT_EQ(App::get().scenes().size(), 2u);
         EXPECT_NE(overlay(), nullptr);
-        EXPECT_EQ(sceneMessage, 0);
+        EXPECT_EQ(sceneMessage, kNoMessage);
         App::get().popScene();
         frames(1);
     }
@@ -97,7 +99,7 @@ TEST_F(BoardsTest, NewYearBoardPaysBagsAndCoinsAfterTheBackKey) {
     m_saveData.bags = 2;
     runBelow();
     App::get().setInputEnabled(false);  // the battle switched input off when the beast fell
-    PauseLayer* layer = push(5, 70315 + 85);
+    PauseLayer* layer = push(boardCode(0, kNewYearBoard), 70315 + 85);
     EXPECT_TRUE(App::get().inputEnabled());
     EXPECT_EQ(digitsOf(layer->coinRow.get()), "7");
     EXPECT_EQ(digitsOf(layer->totalRow.get()), "400");
@@ -118,7 +120,7 @@ TEST_F(BoardsTest, PauseToTheMapAbandonsTheBattle) {
     m_saveData.lastBattleResult = 0;
     Sound::playBGM(1);
     runBelow();
-    push(300, 1000);
+    push(boardCode(3, kPauseBoard), 1000);
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("PauseLayer", 0)));
     frames(1);
@@ -138,20 +140,20 @@ TEST_F(BoardsTest, ReviveSpendsAPotionWhenThereIsOne) {
         sceneMessage = sceneMessageAmount = 0;
         m_saveData.revivePotions = c.potions;
         runBelow();
-        push(403, 60);
+        push(boardCode(4, kReviveBoard), 60);
         seconds(0.25f);
         shot("board-revive-" + std::to_string(c.potions) + ".png");
         tap(button("pauseButtom.png", dicText("selectionLayer", 0)));
         EXPECT_EQ(App::get().scenes().size(), 1u);  // popped at once
         EXPECT_EQ(m_saveData.revivePotions, c.left);
-        EXPECT_EQ(sceneMessage, 10);
-        EXPECT_EQ(sceneMessageAmount, -212);
+        EXPECT_EQ(sceneMessage, kReviveMessage);
+        EXPECT_EQ(sceneMessageAmount, kReviveAmount);
     }
 }
 
 TEST_F(BoardsTest, ReviveCountdownLeftAloneGivesWayToTheLoseBoard) {
     runBelow();
-    PauseLayer* layer = push(403, 60);
+    PauseLayer* layer = push(boardCode(4, kReviveBoard), 60);
     auto countdown = [&]() -> std::string {
         Node* n = layer->resultBoard() ? layer->resultBoard()->child(PauseLayer::kCountdownTag) : nullptr;
         return n ? n->dumpText() : "";
@@ -163,15 +165,15 @@ TEST_F(BoardsTest, ReviveCountdownLeftAloneGivesWayToTheLoseBoard) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
     seconds(0.5f);
-    EXPECT_EQ(layer->overlayKind, PauseLayer::kRevive);
+    EXPECT_EQ(layer->overlayKind, kReviveBoard);
     EXPECT_NE(spriteShowing(layer->resultBoard(), "EndGameTable12.png"), nullptr);
     EXPECT_NE(button("pauseButtom.png", dicText("WinLabel", 3)), nullptr);
-    EXPECT_EQ(sceneMessage, 0);
+    EXPECT_EQ(sceneMessage, kNoMessage);
 }
 
 TEST_F(BoardsTest, SettingsSwitchesStepTheVolumesAndTheirMarks) {
     runBelow();
-    push(200, 1000);
+    push(boardCode(2, kPauseBoard), 1000);
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("PauseLayer", 1)));
     seconds(0.7f);
@@ -204,7 +206,7 @@ TEST_F(BoardsTest, SettingsSwitchesStepTheVolumesAndTheirMarks) {
     tap(button("BuyCoins_Icons6.png"));
     seconds(0.3f);
     EXPECT_EQ(App::get().scenes().size(), 1u);
-    EXPECT_EQ(sceneMessage, 3);
+    EXPECT_EQ(sceneMessage, kResumeMessage);
 }
 
 }  // namespace

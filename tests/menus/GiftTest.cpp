@@ -1,6 +1,8 @@
 // The unlock gift: the board grows out of the gift box, its button grants the item once,
 // and the battle hears which gift was taken.
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
+#include "SceneMessage.h"
 
 using namespace engine;
 using overlaytest::OverlayTest;
@@ -34,16 +36,16 @@ struct GiftCase {
 
 TEST_F(GiftTest, GrantsOnceAndReportsTheGift) {
     const GiftCase cases[] = {
-        {100213, 100, 0, 100, 1000},     // the grenade into the first empty slot
-        {300218, 100, 0, 130, 0},        // the rifle into gun slot 1
-        {300218, 150, 0, 153, 0},        // ... into slot 2 when only that is empty
-        {300227, 123, 0, 153, 0},        // the bow replaces the smaller code
-        {500226, 100, 2345, 100, 8345},  // all item slots full: the smallest code goes
+        {giftOverlayCode(1, unlockGiftCode(13)), 100, 0, 100, 1000},     // the grenade into the first empty slot
+        {giftOverlayCode(3, unlockGiftCode(18)), 100, 0, 130, 0},        // the rifle into gun slot 1
+        {giftOverlayCode(3, unlockGiftCode(18)), 150, 0, 153, 0},        // ... into slot 2 when only that is empty
+        {giftOverlayCode(3, unlockGiftCode(27)), 123, 0, 153, 0},        // the bow replaces the smaller code
+        {giftOverlayCode(5, unlockGiftCode(26)), 100, 2345, 100, 8345},  // all item slots full: the smallest code goes
     };
     for (const GiftCase& c : cases) {
         SCOPED_TRACE(c.code);
         App::get().reset();
-        sceneMessage = 0;
+        sceneMessage = kNoMessage;
         GameData::read();
         m_saveData.weaponEquip = c.weaponEquip;
         m_saveData.propEquip = c.propEquip;
@@ -64,13 +66,13 @@ TEST_F(GiftTest, GrantsOnceAndReportsTheGift) {
         tapAt(at);
         EXPECT_EQ(m_saveData.weaponEquip, c.weaponEquipAfter);
         EXPECT_EQ(m_saveData.propEquip, c.propEquipAfter);
-        const int u = c.code % 1000;
-        if (u == 213 || u == 226) {
-            const int p = u == 213 ? 0 : 7;
+        const int u = giftCodeOf(c.code);
+        if (u == unlockGiftCode(13) || u == unlockGiftCode(26)) {
+            const int p = u == unlockGiftCode(13) ? 0 : 7;
             EXPECT_EQ(m_saveData.propStates[p].count, before.propStates[p].count + 2);
             EXPECT_GT(m_saveData.propStates[p].ownMark, 999);
         } else {
-            const int w = u == 218 ? 2 : 4;
+            const int w = u == unlockGiftCode(18) ? 2 : 4;
             EXPECT_GT(m_saveData.weaponStates[w].ownMark, 99);
             EXPECT_EQ(m_saveData.weaponStates[w].level, 1);
             EXPECT_GT(m_saveData.weaponStates[w].ammo, before.weaponStates[w].ammo);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "OverlayCodes.h"
 #include "OverlayFixture.h"
 #include "Stage.h"
 
@@ -17,8 +18,11 @@ TEST_F(ResultBoardTest, CodeGivesTheKindAndLevelAndTheBoardSwingsIn) {
     struct Case {
         int code, kind, level;
     };
-    const Case cases[] = {{700, 0, 7}, {1401, 1, 14}, {303, 3, 3}, {502, 2, 5},
-                          {-100, 0, -1}, {-99, 1, 0}, {-97, 3, 0}, {5, 5, 0}};
+    // Codes below 0 keep a kind of 0..99; their level is what the division leaves.
+    const Case cases[] = {{boardCode(7, kPauseBoard), kPauseBoard, 7},   {boardCode(14, kWinBoard), kWinBoard, 14},
+                          {boardCode(3, kReviveBoard), kReviveBoard, 3}, {boardCode(5, kLoseBoard), kLoseBoard, 5},
+                          {boardCode(-1, kPauseBoard), kPauseBoard, -1}, {boardCode(-1, kWinBoard), kWinBoard, 0},
+                          {boardCode(-1, kReviveBoard), kReviveBoard, 0}, {boardCode(0, kNewYearBoard), kNewYearBoard, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         App::get().reset();
@@ -53,19 +57,19 @@ TEST_F(ResultBoardTest, CodeGivesTheKindAndLevelAndTheBoardSwingsIn) {
 
 TEST_F(ResultBoardTest, UnknownKindsGiveABareBoardOrNone) {
     runBelow();
-    PauseLayer* bare = push(307, 0);
+    PauseLayer* bare = push(boardCode(3, 7), 0);
     ASSERT_NE(bare->resultBoard(), nullptr);
     EXPECT_TRUE(bare->resultBoard()->children().empty());
     App::get().popScene();
     frames(1);
-    PauseLayer* none = push(312, 0);
+    PauseLayer* none = push(boardCode(3, 12), 0);
     EXPECT_EQ(none->resultBoard(), nullptr);
 }
 
 TEST_F(ResultBoardTest, WinCountUpNeverPassesTheValueAndEndsAtIt) {
     m_saveData.levelReached = 5;
     runBelow();
-    PauseLayer* layer = push(301, 437);  // an older level: no bonus row
+    PauseLayer* layer = push(boardCode(3, kWinBoard), 437);  // an older level: no bonus row
     ASSERT_NE(layer->totalLabel, nullptr);
     EXPECT_LE(std::stoi(layer->totalLabel->text()), 4);  // the count starts from 0
     EXPECT_EQ(digitsOf(layer->coinRow.get()), "437");
@@ -106,7 +110,7 @@ TEST_P(BonusRows, LandOneAfterAnotherAndTheTotalEndsAtTheSettledAmount) {
     if (c.bundle) buyDoubleCoin();
     runBelow();
     PauseLayer* layer = push(c.code, c.value);
-    if (layer->overlayKind == PauseLayer::kRevive) {
+    if (layer->overlayKind == kReviveBoard) {
         seconds(0.25f);
         tap(button("BuyCoins_Icons6.png"));  // decline the revive: the lose board follows
         seconds(0.3f);
@@ -129,12 +133,12 @@ TEST_P(BonusRows, LandOneAfterAnotherAndTheTotalEndsAtTheSettledAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overlay, BonusRows,
-    testing::Values(RowCase{"NewestLevel14", 1401, 300, 14, false, {{1, 2000}}, 2300},
-                    RowCase{"NewestWithBundle", 501, 120, 5, true, {{0, 120}, {1, 300}}, 540},
-                    RowCase{"OlderWithBundle", 301, 120, 5, true, {{0, 120}}, 240},
-                    RowCase{"OlderLevel", 301, 120, 5, false, {}, 120},
-                    RowCase{"LoseAfterRevive", 503, 120, 5, true, {{0, 120}}, 240},
-                    RowCase{"LoseBoard", 502, 80, 5, false, {}, 80}),
+    testing::Values(RowCase{"NewestLevel14", boardCode(14, kWinBoard), 300, 14, false, {{1, 2000}}, 2300},
+                    RowCase{"NewestWithBundle", boardCode(5, kWinBoard), 120, 5, true, {{0, 120}, {1, 300}}, 540},
+                    RowCase{"OlderWithBundle", boardCode(3, kWinBoard), 120, 5, true, {{0, 120}}, 240},
+                    RowCase{"OlderLevel", boardCode(3, kWinBoard), 120, 5, false, {}, 120},
+                    RowCase{"LoseAfterRevive", boardCode(5, kReviveBoard), 120, 5, true, {{0, 120}}, 240},
+                    RowCase{"LoseBoard", boardCode(5, kLoseBoard), 80, 5, false, {}, 80}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 struct ContinueCase {
@@ -161,7 +165,7 @@ TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
     if (c.bundle) buyDoubleCoin();
     runBelow();
     PauseLayer* layer = push(c.code, c.value);
-    if (layer->overlayKind == PauseLayer::kRevive) {
+    if (layer->overlayKind == kReviveBoard) {
         seconds(0.25f);
         tap(button("BuyCoins_Icons6.png"));
         seconds(0.25f);
@@ -200,15 +204,15 @@ TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Overlay, Continue,
     testing::Values(
-        ContinueCase{"FirstWinOfLevel1", 101, 90, 1, false, 190, 2, "Shop", PauseLayer::kFirstWinMarker, 0, "E,ch1"},
-        ContinueCase{"LaterWinOfLevel1", 101, 90, 6, false, 90, 6, "Stage", 0, 0, "E,ch1"},
-        ContinueCase{"NewestLevel14", 1401, 300, 14, false, 2300, 15, "Stage", 0, 0, "E,ch14"},
-        ContinueCase{"NewestWithBundle", 501, 120, 5, true, 540, 6, "Stage", 0, 0, "E,ch5"},
-        ContinueCase{"Level42StaysAt42", 4201, 50, 42, false, 1250, 42, "Stage", 0, 0, "E,ch42"},
-        ContinueCase{"OlderLevelWithBundle", 301, 120, 5, true, 240, 5, "Stage", 0, 0, "E,ch3"},
-        ContinueCase{"LevelPastTheNewest", 701, 60, 5, false, 60, 5, "Stage", 0, 0, "E,ch7"},
-        ContinueCase{"LoseBoard", 502, 120, 5, true, 240, 5, "Stage", 0, 1, "F,ch5"},
-        ContinueCase{"LoseAfterDeclinedRevive", 503, 70, 5, false, 70, 5, "Stage", 0, 9, ""}),
+        ContinueCase{"FirstWinOfLevel1", boardCode(1, kWinBoard), 90, 1, false, 190, 2, "Shop", kFirstWinDetail, 0, "E,ch1"},
+        ContinueCase{"LaterWinOfLevel1", boardCode(1, kWinBoard), 90, 6, false, 90, 6, "Stage", 0, 0, "E,ch1"},
+        ContinueCase{"NewestLevel14", boardCode(14, kWinBoard), 300, 14, false, 2300, 15, "Stage", 0, 0, "E,ch14"},
+        ContinueCase{"NewestWithBundle", boardCode(5, kWinBoard), 120, 5, true, 540, 6, "Stage", 0, 0, "E,ch5"},
+        ContinueCase{"Level42StaysAt42", boardCode(42, kWinBoard), 50, 42, false, 1250, 42, "Stage", 0, 0, "E,ch42"},
+        ContinueCase{"OlderLevelWithBundle", boardCode(3, kWinBoard), 120, 5, true, 240, 5, "Stage", 0, 0, "E,ch3"},
+        ContinueCase{"LevelPastTheNewest", boardCode(7, kWinBoard), 60, 5, false, 60, 5, "Stage", 0, 0, "E,ch7"},
+        ContinueCase{"LoseBoard", boardCode(5, kLoseBoard), 120, 5, true, 240, 5, "Stage", 0, 1, "F,ch5"},
+        ContinueCase{"LoseAfterDeclinedRevive", boardCode(5, kReviveBoard), 70, 5, false, 70, 5, "Stage", 0, 9, ""}),
     [](const testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
 
 // The rows still land after a late continue, but they change only the display.
@@ -217,7 +221,7 @@ TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
     m_saveData.coins = 0;
     buyDoubleCoin();
     runBelow();
-    push(501, 120);
+    push(boardCode(5, kWinBoard), 120);
     seconds(6.5f);
     shot("board-win.png");
     EXPECT_EQ(overlay()->totalLabel->text(), "540");
@@ -230,9 +234,9 @@ TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
 // other level is won, goes to the map.
 TEST_F(ResultBoardTest, SecondWinOfLevelOneGoesToTheMap) {
     m_saveData.levelReached = 2;
-    sceneMessageDetail = PauseLayer::kFirstWinMarker;  // left by the first win
+    sceneMessageDetail = kFirstWinDetail;  // left by the first win
     runBelow();
-    push(101, 90);
+    push(boardCode(1, kWinBoard), 90);
     seconds(0.25f);
     tap(button("pauseButtom.png", dicText("WinLabel", 3)));
     frames(2);
