@@ -5,8 +5,9 @@
 // The order within a frame (step) is fixed:
 //   1. queued input (touches, then keys, in the order they arrived), to the top scene only;
 //   2. actions of every node of the top scene, in tree order;
-//   3. timers of those nodes that are due, in due order (every-frame updates count as due at
-//      the start of the frame, so they come first, in tree order);
+//   3. timers of those nodes that are due, in due order: the most overdue first, ties in the
+//      order they were scheduled (every-frame updates count as due at the start of the frame,
+//      so they come first, in the order they were scheduled);
 //   4. scene changes asked for during the frame, in the order asked.
 // A scene under a pushed scene is frozen: no actions, timers or input until it is on top again.
 //
