@@ -21,6 +21,8 @@ const Vec2 kOffScreenRight{1270, 320};
 const Vec2 kBoardPlace{480, 320};
 const Vec2 kHandOnGo{380, 20};
 const Vec2 kHandOnFirstProp{155, 230};
+// The board is pale: its texts are written in the popups' dark red ink to stay readable.
+const Color3B kInk{140, 27, 0};
 
 Ptr<Sprite> picture(const char* name, Vec2 at) {
     Ptr<Sprite> s = Sprite::createWithFrameName(name);
@@ -44,6 +46,7 @@ Ptr<Sprite> Popups::selectionBoard(const char* title, int hintEntry, int goEntry
     board->addChild(picture(title, {331, 371}));
     Ptr<Label> hint = Label::create(dicText("selectionLayer", hintEntry), 20);
     hint->setPosition(524, 359);
+    hint->setTextColor(kInk);
     board->addChild(hint);
 
     Ptr<ImageItem> close = ImageItem::fromFrames("BuyCoins_Icons6.png", [this](Node* s) { weaponCloseCallBack(s); });
@@ -74,6 +77,7 @@ void Popups::addChoice(Sprite* board, const std::string& name, int index, Vec2 a
         item->run(Forever(Sequence({ScaleTo(0.5f, big), ScaleTo(0.5f, small)})));
         Ptr<Label> count = Label::create(std::to_string(stock), 30);
         count->setPosition(stockAt);
+        count->setTextColor(kInk);
         board->addChild(count, 11);
     } else {
         item->setCallback([this](Node* s) { selectionNCallBack(s); });

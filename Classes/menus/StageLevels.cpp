@@ -126,6 +126,9 @@ void Stage::buildEpisodeEnd(int episode) {
     sign->setPosition(last + 550, 300);
     Ptr<Label> title = Label::create(dicText("Section", episode + 1), 20);
     title->setPosition(84, 21);
+    // A long episode name (the texts come from the dictionary) shrinks to stay on the sign.
+    const float room = sign->width() - 16;
+    if (title->width() > room && room > 0) title->setScale(room / title->width());
     sign->addChild(title, 1);
     // The sign of an episode is locked until the next one opens; the last sign never is.
     if (episode < kEpisodes - 1 && reached < kLevelsPerEpisode * (episode + 1) + 1)
