@@ -221,7 +221,13 @@ public:
             }
             return false;
         }
-        return FiniteAction::advance(dt);
+        uint32_t gen = generation_;
+        const bool done = FiniteAction::advance(dt);
+        if (done && gen == generation_) {
+            for (size_t i = 0; i < members_.size(); ++i)
+                if (!finished_[i] && members_[i]->isRunning()) members_[i]->stop();
+        }
+        return done;
     }
     void update(float t) override {
         uint32_t gen = generation_;
@@ -236,7 +242,9 @@ public:
             if (d < duration_) local = std::min(local, 1.0f);
             m.update(local);
             if (gen != generation_ || !running_) return;
-            if (local >= 1) {
+            // A member as long as the whole follows a back ease past 1 and back again: it
+            // ends with the whole (see advance), not when the eased time first reaches 1.
+            if (local >= 1 && d < duration_) {
                 finished_[i] = true;
                 if (m.isRunning()) m.stop();
             }

@@ -1,12 +1,16 @@
 #include "AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "App.h"
 #include "BattleTags.h"
+#include "BatteryCells.h"
 #include "Bullet.h"
+#include "Clock.h"
+#include "GameData.h"
 #include "Game.h"
 #include "GunIds.h"
 #include "ImageItem.h"
@@ -17,9 +21,13 @@
 #include "OverlayCodes.h"
 #include "Page.h"
 #include "PauseLayer.h"
+#include "Popups.h"
 #include "SaveRecord.h"
 #include "Scene.h"
+#include "Shop.h"
 #include "Sprite.h"
+#include "Stage.h"
+#include "StageTags.h"
 #include "Weapon.h"
 
 namespace desktop {
@@ -93,7 +101,7 @@ bool onScreen(Vec2 p) { return p.x > 5 && p.x < 955 && p.y > 5 && p.y < 635; }
 
 }  // namespace
 
-AutoPlayer::AutoPlayer() = default;
+AutoPlayer::AutoPlayer(int battles) : battles_(battles < 1 ? 1 : battles) {}
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::press(Vec2 at) {
@@ -131,9 +139,10 @@ void AutoPlayer::beforeFrame() {
     ++frame_;
     if (finished_) return;
     App& app = App::get();
-    if (app.gameTime() > kGiveUpSeconds) {
+    if (app.gameTime() - legStart_ > kGiveUpSeconds) {
         lift();
         finished_ = true;
+        gaveUp_ = true;
         won_ = false;
         return;
     }
@@ -152,8 +161,8 @@ void AutoPlayer::beforeFrame() {
     if (continued_) {
         // The board has paid and handed over to the map or the shop.
         lift();
-        finished_ = true;
-        return;
+        endBattle();
+        if (finished_) return;
     }
     if (auto* game = layerOf<Game>(top)) {
         onBattle(game);
@@ -163,9 +172,66 @@ void AutoPlayer::beforeFrame() {
     nextLook_ = frame_ + kLookEvery;
     if (fingerDown_) {
         lift();
-    } else if (auto* page = layerOf<Page>(top)) {
-        if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
+        return;
     }
+    onMenus(top);
+}
+
+void AutoPlayer::endBattle() {
+    summaries_.push_back(summary());
+    ++battlesDone_;
+    allWon_ = allWon_ && won_;
+    continued_ = false;
+    legStart_ = App::get().gameTime();
+    if (battlesDone_ >= battles_) {
+        finished_ = true;
+        return;
+    }
+    won_ = false;
+    coinsPaid_ = 0;
+    shots_ = 0;
+    tappedRaft_ = nullptr;
+}
+
+void AutoPlayer::onMenus(Scene* top) {
+    if (auto* page = layerOf<Page>(top)) {
+        if (claimOrTap(page)) return;
+        if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
+    } else if (auto* stage = layerOf<Stage>(top)) {
+        onMap(stage);
+    } else if (layerOf<Shop>(top)) {
+        // The shop is still a picture that leads back to the title page on a touch.
+        tapAt({480, 320});
+    }
+}
+
+void AutoPlayer::onMap(Stage* stage) {
+    using namespace stagetags;
+    for (const Ptr<Node>& c : stage->children()) {
+        auto* popup = dynamic_cast<Popups*>(c.get());
+        if (!popup) continue;
+        Sprite* board = popup->board();
+        if (!board || board->runningActions() > 0) return;
+        // The selection: keep what is stamped, go on, then to battle. Any other popup closes.
+        MenuItem* go = popup->popupKind == Popups::kSelection ? buttonTagged(board, Popups::kGoTag)
+                                                               : buttonShowing(board, "BuyCoins_Icons6.png");
+        if (go) tap(go);
+        return;
+    }
+    if (m_saveData.battery < 1) {
+        // Wait as a player would: the clock moves on to the end of the unit, and the map's
+        // 10 s refresh of the battery picks it up.
+        if (frame_ >= nextClockJump_) {
+            const int waited = BatteryCells::waited(GameData::getTimeNow());
+            engine::Clock::jump(BatteryCells::kUnitTime - waited % BatteryCells::kUnitTime + 1);
+            ++clockJumps_;
+            nextClockJump_ = frame_ + 12 * 60;
+        }
+        return;
+    }
+    const int newest = std::min(std::max(m_saveData.levelReached, 1), kLastLevel);
+    Node* button = stage->levelButton(newest);
+    if (button && pressable(button) && onScreen(middleOf(button))) tap(button);
 }
 
 void AutoPlayer::onPauseLayer(PauseLayer* layer) {
@@ -221,7 +287,7 @@ bool AutoPlayer::claimOrTap(Node* root) {
     }
     if (Node* menu = root->child(kRaftTag)) {
         Node* raft = menu->child(kRaftTag);
-        if (raft && raft != tappedRaft_ && pressable(raft) && onScreen(middleOf(raft))) {
+        if (raft && raft != tappedRaft_.get() && pressable(raft) && onScreen(middleOf(raft))) {
             tappedRaft_ = raft;  // once: it sinks 0.2 s after the tap
             tap(raft);
             return true;
@@ -296,6 +362,7 @@ void AutoPlayer::afterFrame() {
 }
 
 std::string AutoPlayer::summary() const {
+    if (finished_ && !continued_ && !gaveUp_ && !summaries_.empty()) return summaries_.back();
     char line[160];
     std::snprintf(line, sizeof line, "autoplay: level %d %s, %.1f game s, coins %d, shots %d", level_,
                   !continued_ ? "none" : won_ ? "win" : "loss", App::get().gameTime(), coinsPaid_, shots_);

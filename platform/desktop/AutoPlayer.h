@@ -1,16 +1,21 @@
-// AutoPlayer is the runner's bot (--autoplay). It plays one battle the way a player would,
-// through the real touch path only: it looks at the screen before every frame and queues
-// finger events on the App, never calling into the game's handlers.
+// AutoPlayer is the runner's bot (--autoplay). It plays the way a player would, through the
+// real touch path only: it looks at the screen before every frame and queues finger events on
+// the App, never calling into the game's handlers.
 //
-// On the title page it taps start; in the battle it holds a finger
-// on the nearest live creature in the firing zone (the one closest to the house) and follows
-// it, lifts the finger when there is nothing to shoot, takes another gun from the weapon bar
-// when the one in hand has run dry, taps the raft, and claims gift popups and unlock gifts.
-// On the revive offer it spends a potion when it has one and declines otherwise. On the first
-// result board it presses continue; once the board has paid and left, the run is over: the
-// exit code is 0 for a win and 1 for a loss, and summary() gives one line about the run.
+// On the title page it taps start (a new player's first start goes straight into level 1). On
+// the stage map it taps the newest level's button, and on the selection popup it keeps the
+// stamped choices and presses next and then the battle button. When the battery is empty it
+// moves the clock on, as a player would wait, until the map has recharged a unit. In the
+// battle it holds a finger on the nearest live creature in the firing zone (the one closest
+// to the house) and follows it, lifts the finger when there is nothing to shoot, takes
+// another gun from the weapon bar when the one in hand has run dry, taps the raft, and claims
+// gift popups and unlock gifts. On the revive offer it spends a potion when it has one and
+// declines otherwise. On each result board it presses continue; once the board has paid and
+// left, that battle is over and its summary line is kept. After `battles` battles the run is
+// over: the exit code is 0 when every battle was won and 1 otherwise.
 //
-// A run that reaches no result board within kGiveUpSeconds of game time ends as a loss.
+// A battle that reaches no result board within kGiveUpSeconds of game time ends the run as a
+// loss.
 #pragma once
 
 #include <string>
@@ -22,9 +27,11 @@
 class Bullet;
 class Game;
 class PauseLayer;
+class Stage;
 
 namespace engine {
 class Node;
+class Scene;
 }
 
 namespace desktop {
@@ -33,7 +40,7 @@ class AutoPlayer {
 public:
     static constexpr double kGiveUpSeconds = 1800;
 
-    AutoPlayer();
+    explicit AutoPlayer(int battles = 1);
     ~AutoPlayer();
 
     // Queues this frame's finger events; call before App::step().
@@ -42,9 +49,17 @@ public:
     void afterFrame();
 
     bool finished() const { return finished_; }
-    int exitCode() const { return won_ ? 0 : 1; }
+    int exitCode() const { return battlesDone_ > 0 && allWon_ && !gaveUp_ ? 0 : 1; }
+    // The line of the battle under way or, between battles, of the last one:
     // "autoplay: level 1 win, 83.2 game s, coins 230, shots 57"
     std::string summary() const;
+    // One line per battle finished so far, in order.
+    const std::vector<std::string>& summaries() const { return summaries_; }
+    int battlesDone() const { return battlesDone_; }
+    // The run ended without its battles done (no result board in time).
+    bool gaveUp() const { return gaveUp_; }
+    // Times the bot moved the clock on to wait for energy.
+    int clockJumps() const { return clockJumps_; }
 
     // What the run has seen so far (tests).
     int level() const { return level_; }
@@ -60,6 +75,10 @@ private:
     void lift();
 
     void onPauseLayer(PauseLayer* layer);
+    // Between battles: the title page, the shop, the map and its popups.
+    void onMenus(engine::Scene* top);
+    void onMap(Stage* stage);
+    void endBattle();
     void onBattle(Game* game);
     bool claimOrTap(engine::Node* root);
     bool switchDryGun(Game* game);
@@ -75,10 +94,18 @@ private:
     bool continued_ = false;  // continue pressed on a result board
     bool finished_ = false;
     bool won_ = false;
+    int battles_ = 1;
+    int battlesDone_ = 0;
+    bool allWon_ = true;
+    bool gaveUp_ = false;
+    double legStart_ = 0;  // game time when the bot set out for the battle under way
+    unsigned long nextClockJump_ = 0;
+    int clockJumps_ = 0;
+    std::vector<std::string> summaries_;
     int coinsPaid_ = 0;
     int shots_ = 0;
     unsigned long frame_ = 0;
-    const engine::Node* tappedRaft_ = nullptr;  // compared only, never followed
+    engine::Ptr<engine::Node> tappedRaft_;  // held, so a later raft never shares its address
     unsigned long nextLook_ = 0;  // overlays and buttons are looked for ten times a second
     std::vector<engine::Ptr<Bullet>> seenBullets_;
 };

@@ -80,6 +80,14 @@ ParseResult parseRunOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.level = static_cast<int>(n);
+        } else if (a == "--autoplay-levels") {
+            long long n;
+            if (!value(v)) return r;
+            if (!toLong(v, n) || n < 1 || n > 1000) {
+                r.error = "--autoplay-levels takes a number of battles, 1..1000, not '" + v + "'";
+                return r;
+            }
+            o.autoplayLevels = static_cast<int>(n);
         } else if (a == "--clock") {
             if (!value(v)) return r;
             o.clockStart = parseLocalTime(v);
@@ -108,8 +116,11 @@ std::string usage() {
            "  --analytics FILE      append every analytics event as KIND<TAB>TEXT\n"
            "  --strict-assets       exit non-zero at the end if a picture, sound or text was missing\n"
            "  --level N             after loading, go straight to the battle of level N (-1: New Year)\n"
-           "  --autoplay            a bot plays through the touch path until the first result board;\n"
-           "                        exit 0 on a win, 1 on a loss; a --script runs after it\n"
+           "  --autoplay            a bot plays as a new player through the touch path: title page, map,\n"
+           "                        the newest level, its selection, the battle, continue; one summary\n"
+           "                        line per battle; exit 0 when every battle was won, 1 otherwise;\n"
+           "                        a --script runs after it\n"
+           "  --autoplay-levels K   the bot plays K battles (default 1), waiting for energy when needed\n"
            "  --help                this text\n"
            "In a window: the mouse is the finger, Esc or Backspace the back key, F11 or Alt+Enter full screen.\n";
 }

@@ -21,6 +21,7 @@ struct RunOptions {
     bool strictAssets = false;
     std::optional<int> level;
     bool autoplay = false;
+    int autoplayLevels = 1;  // battles the bot plays
 };
 
 struct ParseResult {

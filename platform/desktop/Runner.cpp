@@ -198,23 +198,33 @@ void windowLoop(DesktopHost& host) {
     }
 }
 
-// --autoplay: the bot plays until its first result board has paid out; a window shows it at
-// the real pace.
-int autoplay(DesktopHost& host, bool show) {
-    AutoPlayer bot;
+// --autoplay: the bot plays `battles` battles, one summary line each; a window shows it at the
+// real pace.
+int autoplay(DesktopHost& host, bool show, int battles) {
+    AutoPlayer bot(battles);
     Uint64 next = SDL_GetTicks64();
+    size_t printed = 0;
+    auto printNew = [&] {
+        for (; printed < bot.summaries().size(); ++printed) std::printf("%s\n", bot.summaries()[printed].c_str());
+        std::fflush(stdout);
+    };
     while (!bot.finished() && !host.quitRequested()) {
         bot.beforeFrame();
         App::get().step();
         bot.afterFrame();
+        if (printed < bot.summaries().size()) printNew();
         if (!show) continue;
         engine::Renderer::drawFrame();
         SDL_PumpEvents();
         next += 1000 / 60;
         if (Uint64 now = SDL_GetTicks64(); now < next) SDL_Delay(static_cast<Uint32>(next - now));
     }
-    std::printf("%s\n", bot.summary().c_str());
-    std::fflush(stdout);
+    printNew();
+    // A battle left unfinished (given up, or the window closed) still gets its line.
+    if (bot.battlesDone() < battles) {
+        std::printf("%s\n", bot.summary().c_str());
+        std::fflush(stdout);
+    }
     return bot.exitCode();
 }
 
@@ -268,7 +278,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     int code = 0;
     if (o.autoplay) {
         // A script given with the bot runs after it, on the screen the bot left (a dump, say).
-        code = autoplay(host, !o.headless);
+        code = autoplay(host, !o.headless, o.autoplayLevels);
         if (!script.commands.empty() && !host.quitRequested()) {
             if (int scripted = playScript(script.commands, host, !o.headless); scripted != 0) code = scripted;
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -157,6 +158,23 @@ TEST_F(ActionTest, TogetherLastsAsLongAsItsLongestMember) {
     EXPECT_EQ(end, 9u);  // 0.15 s = 9 frames
     EXPECT_FLOAT_EQ(n->y(), 24);
     EXPECT_FLOAT_EQ(n->scale(), 2);
+}
+
+TEST_F(ActionTest, ABackEasedTogetherOvershootsAndStillEndsOnItsTargets) {
+    auto scene = runScene();
+    auto n = Node::create();
+    scene->addChild(n);
+    n->setScale(0.001f);
+    n->run(EaseBackInOut(Together({ScaleTo(0.5f, 1), MoveTo(0.5f, {465, 320})})));
+    float most = 0;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        most = std::max(most, n->x());
+    }
+    EXPECT_GT(most, 470);  // past the target on the way
+    EXPECT_FLOAT_EQ(n->x(), 465);
+    EXPECT_FLOAT_EQ(n->y(), 320);
+    EXPECT_FLOAT_EQ(n->scale(), 1);
 }
 
 TEST_F(ActionTest, RotateToTurnsTheLiteralDifference) {

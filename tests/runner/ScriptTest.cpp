@@ -56,7 +56,7 @@ TEST(ScriptTest, BadLinesNameTheirNumber) {
 
 TEST(RunOptionsTest, ParsesAndRefuses) {
     ParseResult ok = parseRunOptions({"--headless", "--seed", "7", "--level", "-1", "--clock", "2026-01-01 00:00:07",
-                                      "--strict-assets", "--data-dir", "/tmp/x", "--autoplay"});
+                                      "--strict-assets", "--data-dir", "/tmp/x", "--autoplay", "--autoplay-levels", "3"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(*ok.options.seed, 7);
@@ -64,11 +64,14 @@ TEST(RunOptionsTest, ParsesAndRefuses) {
     EXPECT_TRUE(ok.options.clockStart.has_value());
     EXPECT_TRUE(ok.options.strictAssets);
     EXPECT_TRUE(ok.options.autoplay);
+    EXPECT_EQ(ok.options.autoplayLevels, 3);
+    EXPECT_EQ(parseRunOptions({"--autoplay"}).options.autoplayLevels, 1);
     EXPECT_EQ(ok.options.dataDir, "/tmp/x");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--level", "0"}, {"--level", "43"},
         {"--clock", "2026-02-31 10:00:00"}, {"--clock", "yesterday"}, {"--script"},
+        {"--autoplay-levels"}, {"--autoplay-levels", "0"}, {"--autoplay-levels", "two"},
     };
     for (const auto& args : bad) EXPECT_NE(parseRunOptions(args).error, "") << args[0];
 }

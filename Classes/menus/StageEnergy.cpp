@@ -1,0 +1,25 @@
+// The battery on the map: the recharge on arrival and the partial cell filling every 10 s.
+#include "GameData.h"
+#include "SaveRecord.h"
+#include "Stage.h"
+
+using namespace engine;
+
+void Stage::reFreshBattary() {
+    const int remainder = BatteryCells::recharge(GameData::getTimeNow());
+    unschedule("progressBar");
+    battery_.draw(remainder);
+    if (m_saveData.battery < BatteryCells::kCells)
+        schedule("progressBar", [this](float dt) { progressBar(dt); }, 10);
+}
+
+void Stage::progressBar(float) {
+    const int elapsed = BatteryCells::waited(GameData::getTimeNow());
+    if (elapsed < BatteryCells::kUnitTime) {
+        battery_.fill(elapsed);
+        return;
+    }
+    battery_.removePartial();
+    unschedule("progressBar");
+    reFreshBattary();
+}
