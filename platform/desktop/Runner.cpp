@@ -258,7 +258,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     bool rendering = o.headless ? engine::Renderer::openHeadless() : engine::Renderer::openWindow("DARAZOVUDEDU", 960, 640);
     if (!rendering) return fail("cannot open the display (try --headless)");
 
-    DesktopHost host(o.analytics);
+    DesktopHost host(o.analytics, !o.headless);
     engine::Host::setBridge(&host);
     AppDelegate delegate;
     App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };

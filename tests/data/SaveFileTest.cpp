@@ -82,7 +82,9 @@ TEST_F(SaveFileTest, RoundTripKeepsEveryByte) {
 }
 
 // Only a complete record is trusted; a cut-off file must not mix with whatever was in memory.
-TEST_F(SaveFileTest, OnlyAFileOfExactly324BytesIsRead) {
+// A longer file still holds a complete record in its first 324 bytes. Any file of the wrong
+// size is kept as save.dat.damaged.
+TEST_F(SaveFileTest, OnlyACompleteRecordIsRead) {
     engine::Clock::setFixed(localTime(2026, 3, 1, 8, 0, 0));
     SaveRecord fresh;
     fresh.setCreationValues(GameData::getTimeNow());
@@ -93,17 +95,24 @@ TEST_F(SaveFileTest, OnlyAFileOfExactly324BytesIsRead) {
         size_t size;
         bool readBack;
     };
-    for (Case c : {Case{0, false}, Case{100, false}, Case{323, false}, Case{325, false},
-                   Case{324, true}}) {
+    for (Case c : {Case{0, false}, Case{100, false}, Case{323, false}, Case{325, true},
+                   Case{648, true}, Case{324, true}}) {
         SCOPED_TRACE(c.size);
         std::vector<unsigned char> file(playedBytes);
         file.resize(c.size, 0x5A);
         writeBytes(path("save.dat"), file.data(), file.size());
         m_saveData = played;  // what a mixed read would keep
 
+        std::filesystem::remove(path("save.dat.damaged"));
+
         EXPECT_EQ(GameData::read(), c.readBack);
         EXPECT_EQ(bytesOf(m_saveData), c.readBack ? playedBytes : bytesOf(fresh));
-        EXPECT_EQ(readBytes(path("save.dat")).size(), 324u);
+        EXPECT_EQ(readBytes(path("save.dat")), bytesOf(m_saveData));
+        if (c.size == 324) {
+            EXPECT_FALSE(std::filesystem::exists(path("save.dat.damaged")));
+        } else {
+            EXPECT_EQ(readBytes(path("save.dat.damaged")), file);
+        }
     }
 }
 
@@ -116,6 +125,7 @@ TEST_F(SaveFileTest, ShortFileFallsBackToACompleteTmp) {
     EXPECT_EQ(bytesOf(m_saveData), bytesOf(played));
 
     // A short .tmp is no better than the short file: a new record.
+    writeBytes(path("save.dat"), &played, 100);
     writeBytes(path("save.dat.tmp"), &played, 200);
     EXPECT_FALSE(GameData::read());
     EXPECT_EQ(m_saveData.coins, 250);
