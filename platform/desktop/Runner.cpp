@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,12 +225,21 @@ int runProgram(const RunOptions& o, const char* argv0) {
     // Inputs first, so a bad command line changes nothing.
     ScriptResult script;
     if (!o.script.empty()) {
+        // A directory opens as a stream that reads nothing; a pipe is a fine script.
+        std::error_code ec;
+        if (fs::is_directory(o.script, ec)) return fail("cannot read script " + o.script + ": it is a directory");
         std::ifstream in(o.script);
         if (!in) return fail("cannot read script " + o.script);
         std::stringstream text;
         text << in.rdbuf();
+        if (in.bad()) return fail("cannot read script " + o.script);
         script = parseScript(text.str());
         if (!script.error.empty()) return fail(o.script + ": " + script.error);
+    }
+    if (!o.analytics.empty()) {
+        FILE* f = std::fopen(o.analytics.c_str(), "a");
+        if (!f) return fail("cannot append to the analytics file " + o.analytics + ": " + std::strerror(errno));
+        std::fclose(f);
     }
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
