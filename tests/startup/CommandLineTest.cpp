@@ -35,6 +35,9 @@ const BadStart kCases[] = {
 
 class CommandLine : public ::testing::TestWithParam<BadStart> {};
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const BadStart& c, std::ostream* os) { *os << c.name; }
+
 }  // namespace
 
 TEST_P(CommandLine, IsRefusedWithExitTwo) {
@@ -57,8 +60,8 @@ TEST_P(CommandLine, IsRefusedWithExitTwo) {
 
     const startup::ProgramRun run = startup::runProgram(args, 20);
 
-    EXPECT_EQ(run.exitCode, 2) << run.err;
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(work / "data")) << "the data directory was touched";
     fs::remove_all(work);
 }

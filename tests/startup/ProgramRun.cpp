@@ -13,8 +13,8 @@ namespace startup {
 
 namespace {
 
-// stderr goes to `errFd` (-1: discarded); stdout is always discarded.
-pid_t spawn(const std::vector<std::string>& args, int errFd, long fileSizeLimit) {
+// stderr and stdout go to `outFd` (-1: discarded).
+pid_t spawn(const std::vector<std::string>& args, int outFd, long fileSizeLimit) {
     std::vector<std::string> copy(args);
     std::string program = MG_PROGRAM;
     std::vector<char*> argv{program.data()};
@@ -22,9 +22,9 @@ pid_t spawn(const std::vector<std::string>& args, int errFd, long fileSizeLimit)
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(errFd >= 0 ? errFd : null, STDERR_FILENO);
+        const int out = outFd >= 0 ? outFd : open("/dev/null", O_WRONLY);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
         if (fileSizeLimit > 0) {
             // Ignored signals stay ignored across exec, so the write fails instead of killing.
             signal(SIGXFSZ, SIG_IGN);
@@ -50,7 +50,7 @@ ProgramRun runProgram(const std::vector<std::string>& args, double limitSeconds,
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     auto drain = [&] {
         char buffer[4096];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) run.err.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) run.output.append(buffer, static_cast<size_t>(n));
     };
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -1,4 +1,4 @@
-// Runs the real program (MG_PROGRAM) as a child process, with stderr captured and a time
+// Runs the real program (MG_PROGRAM) as a child process, with its output captured and a time
 // limit, so start-up cases can be checked from the outside: its exit code, what it said and
 // what it left on disk.
 #pragma once
@@ -11,7 +11,7 @@ namespace startup {
 struct ProgramRun {
     int exitCode = -1;     // -1 when it did not exit by itself
     bool timedOut = false;  // killed after the time limit (a hang)
-    std::string err;        // what it wrote to stderr
+    std::string output;     // what it wrote to stderr and stdout
 };
 
 // Runs MG_PROGRAM with `args`; after `limitSeconds` the child is killed and timedOut set.

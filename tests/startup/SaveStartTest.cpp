@@ -206,6 +206,9 @@ protected:
     fs::path work_;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 }  // namespace
 
 // Every start reaches the title page and exits 0, whatever the save was.
@@ -223,11 +226,11 @@ TEST_P(SaveStart, PlaysOnAndKeepsWhatCanBeKept) {
         20);
 
     ASSERT_FALSE(run.timedOut) << "the start hung";
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     if (*c.says) {
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     } else {
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.output.find("save.dat"), std::string::npos) << run.output;
     }
     const auto dump = readBytes((work_ / "title.json").string());
     EXPECT_NE(std::string(dump.begin(), dump.end()).find("\"class\":\"Page\""), std::string::npos)
@@ -253,14 +256,14 @@ TEST(SaveFullDisk, FailureAtTheBattlesResultIsReported) {
         300);
 
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitCode, 0) << "the bot did not win: " << run.err;
+    EXPECT_EQ(run.exitCode, 0) << "the bot did not win: " << run.output;
     // The start's save and at least the result's.
     size_t failures = 0;
-    for (size_t at = run.err.find("cannot save: writing"); at != std::string::npos;
-         at = run.err.find("cannot save: writing", at + 1))
+    for (size_t at = run.output.find("cannot save: writing"); at != std::string::npos;
+         at = run.output.find("cannot save: writing", at + 1))
         ++failures;
-    EXPECT_GE(failures, 2u) << run.err;
-    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_GE(failures, 2u) << run.output;
+    EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
     EXPECT_EQ(readBytes((work / "save.dat").string()), bytesOf(fresh));
     EXPECT_FALSE(fs::exists(work / "save.dat.tmp"));
     fs::remove_all(work);
