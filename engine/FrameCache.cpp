@@ -47,8 +47,11 @@ bool FrameCache::loadSheet(const std::string& plistName) {
     Ptr<Texture> texture;
     if (path.empty())
         log("missing picture %s of %s", (dir + picture).c_str(), plistName.c_str());
-    else
+    else {
+        // A damaged picture is reported and still used for whatever it decodes to.
+        Files::checkWhole(dir + picture, path);
         texture = Texture::fromFile(path, size);
+    }
     for (const auto& [name, r] : framesDict->entries()) {
         if (!r->isArray() || r->size() != 4) {
             log("frame %s in %s is malformed", name.c_str(), plistName.c_str());

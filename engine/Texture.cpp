@@ -159,6 +159,7 @@ Ptr<Texture> TextureStore::get(const std::string& name) {
         store()[name] = nullptr;  // log once per name
         return nullptr;
     }
+    Files::checkWhole(name, path);
     Ptr<Texture> t = Texture::fromFile(path);
     if (!t->valid()) {
         Files::noteMissing(name);

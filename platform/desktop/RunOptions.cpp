@@ -114,7 +114,7 @@ std::string usage() {
            "                        wait SECONDS | frames N | tap X Y | down X Y | move X Y | up X Y |\n"
            "                        key back | shot FILE.png | dump FILE.json | clock +SECONDS | quit\n"
            "  --analytics FILE      append every analytics event as KIND<TAB>TEXT\n"
-           "  --strict-assets       exit non-zero at the end if a picture, sound or text was missing\n"
+           "  --strict-assets       exit 3 at the end if a picture, sound, sheet or text was missing, empty or cut short\n"
            "  --level N             after loading, go straight to the battle of level N (-1: New Year)\n"
            "  --autoplay            a bot plays through the touch path until the first result board;\n"
            "                        exit 0 on a win, 1 on a loss; a --script runs after it\n"

@@ -297,7 +297,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     if (code == 0 && host.quitRequested()) code = host.exitCode();
 
     if (o.strictAssets && !engine::Files::missing().empty()) {
-        std::fprintf(stderr, "marshguard: missing assets:\n");
+        std::fprintf(stderr, "marshguard: missing or damaged assets:\n");
         for (const auto& name : engine::Files::missing()) std::fprintf(stderr, "  %s\n", name.c_str());
         if (code == 0) code = 3;
     }
