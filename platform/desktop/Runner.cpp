@@ -18,10 +18,13 @@
 #include "Clock.h"
 #include "DesktopHost.h"
 #include "Files.h"
+#include "GameData.h"
 #include "Input.h"
 #include "Launch.h"
 #include "Log.h"
 #include "Renderer.h"
+#include "Saturating.h"
+#include "SaveRecord.h"
 #include "SceneDump.h"
 #include "Script.h"
 
@@ -103,6 +106,14 @@ int playScript(const std::vector<Command>& commands, DesktopHost& host, bool sho
                 break;
             }
             case Command::Clock: engine::Clock::jump(c.number); break;
+            case Command::Save:
+                // As a purchase would, many times over: the kill test stops the program at any
+                // moment of these writes and expects the old or the new record on disk.
+                for (long i = 0; i < static_cast<long>(c.number); ++i) {
+                    m_saveData.coins = saturatingAdd(m_saveData.coins, 1);
+                    GameData::save();
+                }
+                break;
             case Command::Quit: return 0;
         }
     }

@@ -20,6 +20,7 @@ constexpr double kMostSeconds = 86400;
 constexpr double kMostFrames = kMostSeconds * 60;
 constexpr double kMostCoordinate = 100000;
 constexpr double kMostClockJump = 100.0 * 366 * 86400;
+constexpr double kMostSaves = 10000000;
 
 bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
@@ -73,6 +74,11 @@ ScriptResult parseScript(const std::string& text) {
                 return fail("clock takes +SECONDS");
             if (c.number > kMostClockJump) return fail("clock takes at most +3162240000 (100 years)");
             c.kind = Command::Clock;
+        } else if (op == "save") {
+            if (!args(1) || !number(w[1], c.number) || c.number < 1 || c.number > kMostSaves ||
+                c.number != std::floor(c.number))
+                return fail("save takes a whole number of 1..10000000");
+            c.kind = Command::Save;
         } else if (op == "quit") {
             if (!args(0)) return fail("quit takes nothing");
             c.kind = Command::Quit;

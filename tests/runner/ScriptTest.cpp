@@ -13,9 +13,9 @@ TEST(ScriptTest, ParsesEveryCommand) {
         "tap 480 320\n"
         "down 10.5 20\nmove 11 21\nup 12 22\n"
         "\n"
-        "key back\nshot a.png\ndump b.json\nclock +3600\nquit\n");
+        "key back\nshot a.png\ndump b.json\nclock +3600\nsave 25\nquit\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 11u);
+    ASSERT_EQ(r.commands.size(), 12u);
     EXPECT_EQ(r.commands[0].kind, Command::Wait);
     EXPECT_DOUBLE_EQ(r.commands[0].number, 1.5);
     EXPECT_EQ(r.commands[1].kind, Command::Frames);
@@ -26,8 +26,10 @@ TEST(ScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(r.commands[7].file, "a.png");
     EXPECT_EQ(r.commands[9].kind, Command::Clock);
     EXPECT_DOUBLE_EQ(r.commands[9].number, 3600);
-    EXPECT_EQ(r.commands[10].kind, Command::Quit);
-    EXPECT_EQ(r.commands[10].line, 13);
+    EXPECT_EQ(r.commands[10].kind, Command::Save);
+    EXPECT_DOUBLE_EQ(r.commands[10].number, 25);
+    EXPECT_EQ(r.commands[11].kind, Command::Quit);
+    EXPECT_EQ(r.commands[11].line, 14);
 }
 
 TEST(ScriptTest, BadLinesNameTheirNumber) {
@@ -58,6 +60,9 @@ TEST(ScriptTest, BadLinesNameTheirNumber) {
         {"clock +nan", "line 1: clock takes +SECONDS"},
         {"tap 1e300 5", "line 1: tap takes X Y within -100000..100000"},
         {"move 5 -1e39", "line 1: move takes X Y within -100000..100000"},
+        {"save 0", "line 1: save takes a whole number of 1..10000000"},
+        {"save 2.5", "line 1: save takes a whole number of 1..10000000"},
+        {"save 1e30", "line 1: save takes a whole number of 1..10000000"},
     };
     for (const auto& c : cases) {
         ScriptResult r = parseScript(c.text);
