@@ -65,6 +65,7 @@ StartCase shortFile(const char* name, size_t size) {
             "kept as",
             [size](const fs::path& d) {
                 EXPECT_EQ(recordIn(d / "save.dat").coins, 250);
+                ASSERT_TRUE(fs::is_regular_file(d / "save.dat.damaged"));
                 EXPECT_EQ(readBytes((d / "save.dat.damaged").string()), withSize(played(), size));
             }};
 }
@@ -97,7 +98,10 @@ const StartCase kCases[] = {
      }},
     {"TwoRecords", [](const fs::path& d) { put(d / "save.dat", withSize(played(), 648)); },
      "its first 324 bytes are read",
-     [](const fs::path& d) { EXPECT_EQ(readBytes((d / "save.dat").string()), played()); }},
+     [](const fs::path& d) {
+         EXPECT_EQ(readBytes((d / "save.dat").string()), played());
+         EXPECT_EQ(fs::file_size(d / "save.dat.damaged"), 648u);
+     }},
     {"OneMebibyte", [](const fs::path& d) { put(d / "save.dat", withSize(played(), 1 << 20)); },
      "its first 324 bytes are read",
      [](const fs::path& d) {
