@@ -6,6 +6,7 @@
 
 #include "DataTestSupport.h"
 #include "GameData.h"
+#include "Host.h"
 #include "SaveRecord.h"
 
 using namespace datatest;
@@ -35,6 +36,18 @@ SaveRecord playedRecord() {
 }
 
 }  // namespace
+
+// Keeps the alerts the game raises; a window would show each as a message box.
+class AlertBridge : public engine::HostBridge {
+public:
+    bool statistics(int, const std::string&) override { return true; }
+    bool gameExit(int) override { return true; }
+    bool alert(const std::string&, const std::string& text) override {
+        alerts.push_back(text);
+        return true;
+    }
+    std::vector<std::string> alerts;
+};
 
 using SaveFileTest = SaveDirTest;
 
@@ -167,4 +180,30 @@ TEST_F(SaveFileTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
     writeBytes(path("plain"), "x", 1);
     engine::Files::setWritableDir(path("plain") + "/sub");
     EXPECT_FALSE(GameData::save());
+}
+
+// An unreadable save and a failing save are told to the player through the host, once each
+// per run; the saves that follow a refusal fail without a new message.
+TEST_F(SaveFileTest, ThePlayerIsToldThroughTheHostOnce) {
+    AlertBridge bridge;
+    engine::Host::setBridge(&bridge);
+    std::filesystem::create_directory(path("save.dat"));
+
+    EXPECT_FALSE(GameData::read());
+    EXPECT_FALSE(GameData::save());
+    EXPECT_FALSE(GameData::save());
+    ASSERT_EQ(bridge.alerts.size(), 1u);
+    EXPECT_NE(bridge.alerts[0].find("cannot be read (it is a directory)"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(path("save.dat")));
+
+    // A readable start whose saves then fail: one alert for the first failure.
+    std::filesystem::remove(path("save.dat"));
+    EXPECT_FALSE(GameData::read());
+    bridge.alerts.clear();
+    std::filesystem::create_directory(path("save.dat.tmp"));
+    EXPECT_FALSE(GameData::save());
+    EXPECT_FALSE(GameData::save());
+    ASSERT_EQ(bridge.alerts.size(), 1u);
+    EXPECT_NE(bridge.alerts[0].find("could not be saved"), std::string::npos);
+    engine::Host::setBridge(nullptr);
 }
