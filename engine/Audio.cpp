@@ -22,6 +22,7 @@ struct State {
     std::map<std::string, Mix_Music*> music;
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> missing;
+    std::set<std::string> checked;  // looked at by AssetCheck once
     std::string current;
     bool paused = false;
     float musicVolume = 100, effectVolume = 100;
@@ -43,7 +44,11 @@ void note(std::string line) { st().journal.push_back(std::move(line)); }
 
 bool resolve(const std::string& name, std::string& path) {
     path = Files::fullPath(name);
-    if (!path.empty()) return true;
+    if (!path.empty()) {
+        // A damaged file is still handed on: the mixer plays what it can decode of it.
+        if (st().checked.insert(name).second) Files::checkWhole(name, path);
+        return true;
+    }
     if (st().missing.insert(name).second) log("missing sound: %s", name.c_str());
     return false;
 }

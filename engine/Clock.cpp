@@ -1,5 +1,6 @@
 #include "Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -32,10 +33,20 @@ void Clock::advance(double seconds) {
 
 void Clock::jump(double seconds) { jumped += seconds; }
 
+namespace {
+// Seconds as a time_t: converting a double beyond time_t's range is undefined, and no date
+// the game shows lies more than a few thousand years away.
+constexpr double kMostSeconds = 1e11;
+std::time_t wholeSeconds(double seconds) {
+    if (std::isnan(seconds)) return 0;
+    return static_cast<std::time_t>(std::floor(std::clamp(seconds, -kMostSeconds, kMostSeconds)));
+}
+}  // namespace
+
 std::time_t Clock::now() {
-    std::time_t extra = static_cast<std::time_t>(std::floor(jumped));
+    std::time_t extra = wholeSeconds(jumped);
     if (!fixed) return std::time(nullptr) + extra;
-    return start + static_cast<std::time_t>(std::floor(advanced)) + extra;
+    return start + wholeSeconds(advanced) + extra;
 }
 
 }  // namespace engine

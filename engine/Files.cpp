@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "AssetCheck.h"
+#include "Log.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -86,6 +89,17 @@ const std::string& Files::writableDir() {
 }
 
 void Files::noteMissing(const std::string& what) { missingNames().insert(what); }
+
+void Files::noteDamaged(const std::string& name, const std::string& why) {
+    if (missingNames().insert(name + " (" + why + ")").second) log("damaged resource %s: %s", name.c_str(), why.c_str());
+}
+
+bool Files::checkWhole(const std::string& name, const std::string& path) {
+    const std::string why = AssetCheck::damage(path);
+    if (why.empty()) return true;
+    noteDamaged(name, why);
+    return false;
+}
 const std::set<std::string>& Files::missing() { return missingNames(); }
 void Files::clearMissing() { missingNames().clear(); }
 

@@ -27,8 +27,13 @@ public:
     static void setWritableDir(const std::string& dir);
     static const std::string& writableDir();
 
-    // Names that were asked for and missing (pictures, sounds, texts, frames), sorted.
+    // Names that were asked for and missing (pictures, sounds, texts, frames), sorted; a
+    // file that exists but is empty or damaged is listed as "name (why)".
     static void noteMissing(const std::string& what);
+    static void noteDamaged(const std::string& name, const std::string& why);
+    // Notes `name` as damaged when AssetCheck finds the file at `path` empty or cut short;
+    // returns true when it looks whole.
+    static bool checkWhole(const std::string& name, const std::string& path);
     static const std::set<std::string>& missing();
     static void clearMissing();
 };

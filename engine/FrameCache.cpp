@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Files.h"
@@ -17,6 +18,11 @@ std::set<std::string>& reported() {
     static std::set<std::string> r;
     return r;
 }
+
+// A picture size or frame edge in pixels. A damaged list may hold anything; what reaches the
+// texture is clamped to what a picture can be, so later conversions to int stay defined.
+constexpr int64_t kMostPixels = 1 << 16;
+float pixels(const Value* v) { return static_cast<float>(std::clamp<int64_t>(v->asInt(), 0, kMostPixels)); }
 }  // namespace
 
 bool FrameCache::loadSheet(const std::string& plistName) {
@@ -36,20 +42,22 @@ bool FrameCache::loadSheet(const std::string& plistName) {
     if (auto slash = plistName.rfind('/'); slash != std::string::npos) dir = plistName.substr(0, slash + 1);
     Size size;
     if (Value* s = list.root->find("size"); s && s->isArray() && s->size() == 2)
-        size = Size(static_cast<float>(s->at(0)->asInt()), static_cast<float>(s->at(1)->asInt()));
+        size = Size(pixels(s->at(0)), pixels(s->at(1)));
     std::string path = Files::fullPath(dir + picture);
     Ptr<Texture> texture;
     if (path.empty())
         log("missing picture %s of %s", (dir + picture).c_str(), plistName.c_str());
-    else
+    else {
+        // A damaged picture is reported and still used for whatever it decodes to.
+        Files::checkWhole(dir + picture, path);
         texture = Texture::fromFile(path, size);
+    }
     for (const auto& [name, r] : framesDict->entries()) {
         if (!r->isArray() || r->size() != 4) {
             log("frame %s in %s is malformed", name.c_str(), plistName.c_str());
             continue;
         }
-        Rect rect(static_cast<float>(r->at(0)->asInt()), static_cast<float>(r->at(1)->asInt()),
-                  static_cast<float>(r->at(2)->asInt()), static_cast<float>(r->at(3)->asInt()));
+        Rect rect(pixels(r->at(0)), pixels(r->at(1)), pixels(r->at(2)), pixels(r->at(3)));
         if (!frames().count(name)) frames()[name] = make<Frame>(texture, rect, name);
     }
     return true;

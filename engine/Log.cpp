@@ -12,11 +12,8 @@ LogSink& sink() {
     return s;
 }
 bool quiet = false;
-}  // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+void emit(bool always, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -27,9 +24,24 @@ void log(const char* format, ...) {
         std::vsnprintf(buf.data(), buf.size(), format, args);
         line.assign(buf.data(), static_cast<size_t>(n));
     }
-    va_end(args);
     if (sink()) sink()(line);
-    if (!quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    if (always || !quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(false, format, args);
+    va_end(args);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(true, format, args);
+    va_end(args);
 }
 
 LogSink setLogSink(LogSink s) {

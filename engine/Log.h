@@ -16,4 +16,8 @@ LogSink setLogSink(LogSink sink);
 // Silences stderr output while keeping any sink (for quiet headless runs).
 void setLogQuiet(bool quiet);
 
+// A line the player must see (a save that cannot be read or written): like log, but it
+// reaches stderr even in a quiet run.
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace engine

@@ -178,7 +178,10 @@ PlistResult parsePlist(const std::string& text, const std::string& name) {
 PlistResult loadPlist(const std::string& resourceName) {
     auto text = Files::readText(resourceName);
     if (!text) return PlistResult{nullptr, resourceName + ": not found"};
-    return parsePlist(*text, resourceName);
+    PlistResult result = parsePlist(*text, resourceName);
+    // An empty or cut-off list is damaged, not missing; --strict-assets lists it as such.
+    if (!result.root) Files::noteDamaged(resourceName, text->empty() ? "empty" : result.error);
+    return result;
 }
 
 std::string writePlist(const Value& root) {

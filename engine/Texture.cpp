@@ -33,8 +33,10 @@ Ptr<Texture> Texture::fromFile(const std::string& path, Size knownSize) {
     Ptr<Texture> t(new Texture());
     live().insert(t.get());
     t->path_ = path;
-    t->w_ = static_cast<int>(knownSize.width);
-    t->h_ = static_cast<int>(knownSize.height);
+    // A size from a data file: anything outside 1..65536 (NaN too) means "decode to know".
+    auto dimension = [](float v) { return v >= 1 && v <= 65536 ? static_cast<int>(v) : 0; };
+    t->w_ = dimension(knownSize.width);
+    t->h_ = dimension(knownSize.height);
     if (t->w_ <= 0 || t->h_ <= 0) t->decode();
     return t;
 }
@@ -157,6 +159,7 @@ Ptr<Texture> TextureStore::get(const std::string& name) {
         store()[name] = nullptr;  // log once per name
         return nullptr;
     }
+    Files::checkWhole(name, path);
     Ptr<Texture> t = Texture::fromFile(path);
     if (!t->valid()) {
         Files::noteMissing(name);

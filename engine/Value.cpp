@@ -1,6 +1,8 @@
 #include "Value.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -35,7 +37,15 @@ const std::string& Value::asString() const {
 int64_t Value::asInt() const {
     switch (kind_) {
         case Kind::Integer: return int_;
-        case Kind::Real: return static_cast<int64_t>(real_);
+        case Kind::Real: {
+            // Converting a double beyond the range of int64 is undefined: clamp first
+            // (2^63 itself is the first double past the top), NaN reads as 0.
+            constexpr double top = 9223372036854775808.0;
+            if (std::isnan(real_)) return 0;
+            if (real_ >= top) return std::numeric_limits<int64_t>::max();
+            if (real_ < -top) return std::numeric_limits<int64_t>::min();
+            return static_cast<int64_t>(real_);
+        }
         case Kind::Bool: return bool_ ? 1 : 0;
         case Kind::String: return std::strtoll(str_.c_str(), nullptr, 10);
         default: return 0;

@@ -31,6 +31,8 @@ public:
     bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
 
     // Scalars. Numbers convert into each other; a string that holds a number converts too.
+    // asInt clamps a real beyond the range of int64 (and a string's number) to that range;
+    // NaN is 0.
     const std::string& asString() const;
     int64_t asInt() const;
     double asReal() const;

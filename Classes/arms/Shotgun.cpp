@@ -6,6 +6,7 @@
 #include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ void Shotgun::isFinishFire(Node*) {
 
 // One shell goes in; the tube never holds more than its size.
 void Shotgun::reload(Node*) {
-    bulletNum = std::min(bulletNum + 1, ammo());
+    bulletNum = std::min(saturatingAdd(bulletNum, 1), ammo());
     Sound::playEffect(14);
     if (Game* g = battle()) g->shotgunCapacity = bulletNum;
     refreshDisplay();

@@ -15,6 +15,7 @@
 #include "ItemKinds.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -94,7 +95,7 @@ void Game::dropCoin(Vec2 p) {
 // The bonus grenade lands: one more grenade, and the grenade joins the prop bar when it is
 // not on it, taking the slot of the smallest code (an empty slot first, the earliest on ties).
 void Game::addCoin() {
-    m_saveData.propStates[0].count += 1;
+    m_saveData.propStates[0].count = saturatingAdd(m_saveData.propStates[0].count, 1);
     const int equip = m_saveData.propEquip;
     int d[4] = {equip / 1000 % 10, equip / 100 % 10, equip / 10 % 10, equip % 10};
     if (std::find(d, d + 4, kGrenadeCode) == d + 4) {
@@ -141,7 +142,7 @@ void Game::dropBag2(Node* bag) {
 
 // A bag is kept at once: it is saved as soon as it reaches the counter.
 void Game::addBag() {
-    m_saveData.bags += 1;
+    m_saveData.bags = saturatingAdd(m_saveData.bags, 1);
     GameData::save();
     showNumber(this, kBagLabelTag, m_saveData.bags);
 }

@@ -27,6 +27,7 @@
 #include "Sprite.h"
 #include "Weapon.h"
 #include "WeaponData.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -224,10 +225,11 @@ void Game::createGiftStaff(Node* button) {
     const int item = value / 1000, number = value % 100;
     if (number == kAmmoGift && item >= 2 && item <= 6) {
         // The ammunition is added before the counter is redrawn, so it shows the new count.
-        m_saveData.weaponStates[item - 1].ammo += weaponRow(item - 1)[kClipSize];
+        m_saveData.weaponStates[item - 1].ammo =
+            saturatingAdd(m_saveData.weaponStates[item - 1].ammo, weaponRow(item - 1)[kClipSize]);
         refreshLabel(true, gunId(item - 1));  // the pulse also reloads the gun in hand
     } else if (number == kPropGift && item >= 1 && item <= 9) {
-        m_saveData.propStates[item - 1].count += 2;
+        m_saveData.propStates[item - 1].count = saturatingAdd(m_saveData.propStates[item - 1].count, 2);
         refreshLabel(true, kindOfItem(item - 1));
     } else if (number == kRepairGift) {
         if (House* house = mainHouse()) {

@@ -12,6 +12,7 @@
 #include "Sprite.h"
 #include "Weapon.h"
 #include "WeaponData.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -106,7 +107,7 @@ void Game::bulletF() {
     if (look.spareX > 0) {
         if (auto* spare = dynamic_cast<Label*>(child(kMagazineSpareTag))) {
             const int ammo = ammoOf(currentWeaponId);
-            const int magazines = ammo > 0 ? (ammo + look.perMagazine - 1) / look.perMagazine : 0;
+            const int magazines = ammo > 0 ? saturatingAdd(ammo, look.perMagazine - 1) / look.perMagazine : 0;
             char text[24];
             std::snprintf(text, sizeof(text), "x%d", magazines);
             spare->setText(text);

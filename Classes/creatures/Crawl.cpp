@@ -35,13 +35,16 @@ constexpr Color3B kWhite{255, 255, 255};
 }  // namespace
 
 Ptr<Crawl> Crawl::createWithSpriteFrameName(const std::string& frameName, int species, int code) {
-    Frame* frame = FrameCache::peek(frameName);
+    Ptr<Frame> frame(FrameCache::find(frameName));
     if (!frame) {
-        log("Invalid spriteFrameName: %s", frameName.c_str());
-        return nullptr;
+        // Without its picture (a missing sheet) the creature still walks, strikes and can be
+        // shot, as an invisible box of a creature's size: a wave that made nothing would end
+        // the battle as won at once.
+        log("Invalid spriteFrameName: %s; an invisible stand-in walks instead", frameName.c_str());
+        frame = make<Frame>(nullptr, Rect(0, 0, kStandInSize.width, kStandInSize.height), frameName);
     }
     Ptr<Crawl> creature = make<Crawl>();
-    creature->setFrame(Ptr<Frame>(frame));
+    creature->setFrame(frame);
     if (!creature->mosterInit(species, code)) return nullptr;
     return creature;
 }

@@ -27,8 +27,10 @@ class Prop;
 class Crawl : public Monster {
 public:
     // The creature on `frameName` set up for a species and a spawn code (SpawnCode.h), or
-    // null (logged) when the frame is missing.
+    // null for a species out of range. A missing frame (logged) gives an invisible creature
+    // of kStandInSize.
     static engine::Ptr<Crawl> createWithSpriteFrameName(const std::string& frameName, int species, int code);
+    static constexpr engine::Size kStandInSize{110, 90};
     const char* className() const override { return "Crawl"; }
     ~Crawl() override;
 

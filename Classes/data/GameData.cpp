@@ -1,5 +1,7 @@
 #include "GameData.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "Clock.h"
 #include "Dictionary.h"
@@ -34,19 +37,128 @@ std::tm localTime(std::time_t t) {
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// Reads `path` into `out` only when it holds exactly one record.
-bool readRecordFile(const std::string& path, SaveRecord& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+// What a look at one save file found.
+struct FileRead {
+    enum State { Record, Missing, Damaged, Unreadable } state = Missing;
+    SaveRecord record{};
+    bool usable = false;  // record holds 324 complete bytes (also for a longer, damaged file)
+    size_t bytes = 0;
+    std::string why;  // for Unreadable
+};
+
+// Opens without blocking and looks before reading, so a FIFO or a device named like the save
+// cannot hang the start; only a regular file is read. At most 325 bytes are read: enough to
+// tell a record from a longer file.
+FileRead readRecordFile(const std::string& path) {
+    FileRead r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        r.state = FileRead::Unreadable;
+        r.why = std::strerror(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.state = FileRead::Unreadable;
+        r.why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
+        ::close(fd);
+        return r;
+    }
     unsigned char buffer[sizeof(SaveRecord) + 1];
-    const size_t n = std::fread(buffer, 1, sizeof(buffer), f);
-    std::fclose(f);
-    if (n != sizeof(SaveRecord)) {
-        engine::log("%s holds %zu bytes instead of %zu; not used", path.c_str(), n,
-                    sizeof(SaveRecord));
+    while (r.bytes < sizeof(buffer)) {
+        const ssize_t n = ::read(fd, buffer + r.bytes, sizeof(buffer) - r.bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.state = FileRead::Unreadable;
+            r.why = std::strerror(errno);
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        r.bytes += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    r.usable = r.bytes >= sizeof(SaveRecord);
+    if (r.usable) std::memcpy(&r.record, buffer, sizeof(SaveRecord));
+    r.state = r.bytes == sizeof(SaveRecord) ? FileRead::Record : FileRead::Damaged;
+    return r;
+}
+
+// Set when the save at start-up could not be read: from then on nothing may replace it.
+// Tied to the file's path, so a run that moves to another writable directory may save there.
+std::string s_savingRefused;
+std::string s_refusedPath;
+bool s_failureAlerted = false;
+
+// One clear line, and in a window a message box too.
+void tellPlayer(const std::string& text) {
+    engine::logError("%s", text.c_str());
+    if (engine::HostBridge* bridge = engine::Host::bridge()) bridge->alert("Marsh Guard", text);
+}
+
+// A rename is only durable once the directory that holds the names is on the disk too.
+void syncDirectoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes m_saveData to `path`.tmp and flushes it; the .tmp is removed again on failure.
+bool writeTmp(const std::string& tmp) {
+    // Non-blocking, so a FIFO of that name fails (ENXIO) instead of waiting for a reader.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        engine::logError("cannot save: %s cannot be opened for writing (%s)", tmp.c_str(),
+                         std::strerror(errno));
         return false;
     }
-    std::memcpy(&out, buffer, sizeof(SaveRecord));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&m_saveData);
+    size_t done = 0;
+    int error = 0;
+    while (done < sizeof(SaveRecord)) {
+        const ssize_t n = ::write(fd, bytes + done, sizeof(SaveRecord) - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    // A file system that cannot sync (EINVAL) has nothing more to flush.
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (error) {
+        // "save.dat" is untouched; a partial .tmp would only mislead the next read.
+        ::unlink(tmp.c_str());
+        engine::logError("cannot save: writing %s failed (%s); the save is kept as it was",
+                         tmp.c_str(), std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+// Writes the record beside `path` and renames it over; with `keepOld` the file found there
+// is first moved to `path`.damaged. A kill between the two renames leaves the complete .tmp,
+// which the next read takes.
+bool commitRecord(const std::string& path, bool keepOld) {
+    const std::string tmp = path + ".tmp";
+    if (!writeTmp(tmp)) return false;
+    if (keepOld && std::rename(path.c_str(), (path + ".damaged").c_str()) != 0) {
+        engine::logError("cannot keep %s as %s.damaged (%s)", path.c_str(), path.c_str(),
+                         std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        engine::logError("cannot save: renaming %s over %s failed (%s)", tmp.c_str(),
+                         path.c_str(), std::strerror(errno));
+        return false;
+    }
+    syncDirectoryOf(path);
     return true;
 }
 
@@ -125,43 +237,67 @@ std::string GameData::saveFile() { return engine::Files::writableDir() + savePat
 
 bool GameData::read() {
     const std::string path = saveFile();
-    SaveRecord loaded;
-    // A complete .tmp beside a short or missing save is the newer record of a save that was
-    // cut off before its rename.
-    if (readRecordFile(path, loaded) || readRecordFile(path + ".tmp", loaded)) {
-        m_saveData = loaded;
+    s_savingRefused.clear();
+    s_refusedPath = path;
+    s_failureAlerted = false;
+    const FileRead found = readRecordFile(path);
+    if (found.state == FileRead::Record) {
+        m_saveData = found.record;
         if (m_saveData.repair()) engine::log("%s: values out of range repaired", path.c_str());
         return true;
     }
-    m_saveData.setCreationValues(getTimeNow());
-    save();
-    return false;
+    if (found.state == FileRead::Unreadable) {
+        // Whatever is there may still be the player's progress: leave it alone.
+        s_savingRefused = path + " cannot be read (" + found.why + ")";
+        tellPlayer(s_savingRefused + "; the game runs without saving so that it is not overwritten");
+        m_saveData.setCreationValues(getTimeNow());
+        return false;
+    }
+    // Missing or damaged. A complete .tmp is the newer record of a save cut off before its
+    // rename; a longer save.dat still holds a complete record in its first 324 bytes.
+    FileRead recovered = found;
+    if (!found.usable) {
+        const FileRead tmp = readRecordFile(path + ".tmp");
+        if (tmp.state == FileRead::Record) recovered = tmp;
+    }
+    const bool fromFile = recovered.usable;
+    if (fromFile) {
+        m_saveData = recovered.record;
+        if (m_saveData.repair()) engine::log("%s: values out of range repaired", path.c_str());
+    } else {
+        m_saveData.setCreationValues(getTimeNow());
+    }
+    if (found.state == FileRead::Damaged) {
+        engine::logError("%s holds %zu bytes instead of %zu: kept as %s.damaged, %s", path.c_str(),
+                         found.bytes, sizeof(SaveRecord), path.c_str(),
+                         found.usable ? "its first 324 bytes are read"
+                         : fromFile   ? "the complete .tmp is read"
+                                      : "a new record is started");
+        if (!commitRecord(path, true)) {
+            s_savingRefused = path + " is damaged and could not be kept aside";
+            tellPlayer(s_savingRefused + "; the game runs without saving so that it is not overwritten");
+        }
+        return fromFile;
+    }
+    if (!fromFile) save();
+    return fromFile;
 }
 
 bool GameData::save() {
     const std::string path = saveFile();
-    const std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        engine::log("cannot open %s for writing", tmp.c_str());
+    if (!s_savingRefused.empty() && path == s_refusedPath) {
+        engine::log("not saved: %s", s_savingRefused.c_str());
         return false;
     }
-    bool ok = std::fwrite(&m_saveData, sizeof(SaveRecord), 1, f) == 1;
-    ok = std::fflush(f) == 0 && ok;
-    // A file system that cannot sync (EINVAL) has nothing more to flush.
-    ok = (fsync(fileno(f)) == 0 || errno == EINVAL) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        // "save.dat" is untouched; a partial .tmp would only mislead the next read.
-        std::remove(tmp.c_str());
-        engine::log("writing %s failed; the save is kept as it was", tmp.c_str());
-        return false;
+    if (commitRecord(path, false)) return true;
+    // The log has the details; the player hears once per run that progress is not kept.
+    if (!s_failureAlerted) {
+        s_failureAlerted = true;
+        if (engine::HostBridge* bridge = engine::Host::bridge())
+            bridge->alert("Marsh Guard", "The game could not be saved (" + path +
+                                             "); see the log. Progress since the last save may be lost.");
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        engine::log("cannot rename %s over %s", tmp.c_str(), path.c_str());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 int GameData::getWeaponEquip() { return m_saveData.weaponEquip; }

@@ -28,13 +28,18 @@ public:
     // Sets SYSTEMBGM and SYSTEMVOICE to 1, preloads the sounds and loads "Strings.xml".
     static bool gameDataInit();
 
-    // Loads "save.dat" when it holds a complete record (or, after an interrupted save, the
-    // complete "save.dat.tmp"), repairing out-of-range fields; returns true. Otherwise a new
-    // record with the first-start values is made and saved, and false is returned.
+    // Loads "save.dat" when it holds a complete record, repairing out-of-range fields, and
+    // returns true. A file that exists but cannot be read (no permission, an I/O error, a
+    // directory or a FIFO of that name) is never replaced: the player is told once, the game
+    // plays on a first-start record and every save() of this run is refused. A damaged file
+    // (not 324 bytes) is kept as "save.dat.damaged" (the newest one) before a record is
+    // written: its first 324 bytes when it is longer, else a complete "save.dat.tmp" left by
+    // a save cut off before its rename, else a new record. Returns false for a new record.
     static bool read();
-    // Writes the record to "save.dat.tmp", flushes it to the disk and renames it over
-    // "save.dat", so an interrupted save never leaves a short file. True only if every step
-    // worked.
+    // Writes the record to "save.dat.tmp", flushes it to the disk, renames it over "save.dat"
+    // and syncs the directory, so an interrupted save never leaves a short file. True only if
+    // every step worked; a failure is logged even in a quiet run, and the first one of a run
+    // is shown to the player through the host.
     static bool save();
     static std::string saveFile();  // the writable directory + "save.dat"
 

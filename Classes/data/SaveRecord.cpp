@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Saturating.h"
+
 SaveRecord m_saveData{};
 
 namespace {
@@ -96,6 +98,20 @@ bool SaveRecord::repair() {
     replace(propEquip, repairedPropEquip(propEquip), changed);
     if (!isValidReturnGift(returnGift)) replace(returnGift, 1, changed);
     if (loginDay < 0 || loginDay > 5) replace(loginDay, 1, changed);
+
+    // The shotgun is what every battle starts with: without it, or with an empty tube, level
+    // 1 can never be won.
+    if (!isWeaponOwned(weaponStates[0].ownMark)) replace(weaponStates[0].ownMark, kWeapon0Mark, changed);
+    clampTo(weaponStates[0].ammo, kWeapon0Tube, kMaxWeapon0Tube, changed);
+    // Counts only ever grow by saturating additions, so anything beyond the ceiling (or
+    // below zero) is damage; it would wrap on the next gain.
+    for (int w = 1; w < kWeapons; ++w) clampTo(weaponStates[w].ammo, 0, kCountCeiling, changed);
+    for (auto& p : propStates) clampTo(p.count, 0, kCountCeiling, changed);
+    clampTo(coins, 0, kCountCeiling, changed);
+    clampTo(revivePotions, 0, kCountCeiling, changed);
+    clampTo(battery, 0, kCountCeiling, changed);
+    clampTo(bags, 0, kCountCeiling, changed);
+    clampTo(levelReached, 0, kLastLevel, changed);
     return changed;
 }
 

@@ -23,6 +23,8 @@ struct SaveRecord {
     static constexpr int kMaxBattery = 6;
     static constexpr int kWeapon0Mark = 123;  // the shotgun is owned from the start
     static constexpr int kWeapon0Tube = 6;    // and its tube holds 6 shells
+    static constexpr int kMaxWeapon0Tube = 12;  // upgrades widen it up to 12
+    static constexpr int kLastLevel = 42;
 
     struct DefenseState {
         int32_t ownMark;  // owned iff >= 1
@@ -71,8 +73,10 @@ struct SaveRecord {
     void setCreationValues(int now);
 
     // Repairs fields that would index a table out of range (levels, equipment digits, the
-    // return gift, the login day). Returns true if anything changed; a record the game wrote
-    // itself is left byte for byte as it was.
+    // return gift, the login day, the level reached) and restores what play cannot do
+    // without: the shotgun owned with a tube of 6..12 shells, and every count (coins, bags,
+    // potions, energy, rounds, items) within 0..kCountCeiling. Returns true if anything
+    // changed; a record the game wrote itself is left byte for byte as it was.
     bool repair();
 
     static bool isWeaponOwned(int ownMark) { return ownMark > 99; }

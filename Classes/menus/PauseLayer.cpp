@@ -116,7 +116,14 @@ Menu* PauseLayer::boardMenu(Sprite* board) {
 
 MenuItem* PauseLayer::addTextButton(Sprite* board, Vec2 at, const std::string& caption, float fontSize, Vec2 captionAt,
                                     bool cornerAnchor, std::function<void(Node*)> cb) {
-    Ptr<ImageItem> button = ImageItem::fromFrames("pauseButtom.png", std::move(cb));
+    Ptr<ImageItem> button = ImageItem::fromFrames("pauseButtom.png", cb);
+    if (button->width() <= 0) {
+        // Without its sheet the button would be 0 x 0 and could never be pressed (the board
+        // could not be left): an invisible stand-in of the button's size carries the caption.
+        Ptr<Node> standIn = Node::create();
+        standIn->setSize(kTextButtonSize);
+        button = ImageItem::create(standIn, std::move(cb));
+    }
     button->setPosition(at);
     Ptr<Label> label = Label::create(caption, fontSize);
     if (cornerAnchor) label->setAnchor({0, 0});

@@ -108,7 +108,9 @@ private:
     // A menu of the board's buttons (its items in board space).
     engine::Menu* boardMenu(engine::Sprite* board);
     // A "pauseButtom.png" button with a caption; `captionAt` places the caption inside it,
-    // with a lower-left anchor when `cornerAnchor` is set, centred otherwise.
+    // with a lower-left anchor when `cornerAnchor` is set, centred otherwise. Without the
+    // picture the button is an invisible box of kTextButtonSize, so it can still be pressed.
+    static constexpr engine::Size kTextButtonSize{100, 72};
     engine::MenuItem* addTextButton(engine::Sprite* board, engine::Vec2 at, const std::string& caption, float fontSize,
                                     engine::Vec2 captionAt, bool cornerAnchor, std::function<void(engine::Node*)> cb);
     // A result row ("EndGameLabels1/2.png") with its text and digits.

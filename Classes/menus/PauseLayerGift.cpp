@@ -15,6 +15,7 @@
 #include "SceneMessage.h"
 #include "Sound.h"
 #include "WeaponData.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -92,7 +93,7 @@ void grant(const Gift& g) {
             SaveRecord::WeaponState& w = m_saveData.weaponStates[g.index];
             w.ownMark = static_cast<int>(lrand48() % 99) + 100;
             w.level = 1;
-            w.ammo += weaponRow(g.index)[kClipSize];
+            w.ammo = saturatingAdd(w.ammo, weaponRow(g.index)[kClipSize]);
             joinWeaponEquip(g.index + 1);
             break;
         }
@@ -101,7 +102,7 @@ void grant(const Gift& g) {
             SaveRecord::PropState& p = m_saveData.propStates[g.index];
             p.level = 1;
             p.ownMark = static_cast<int>(lrand48() % 999) + 1000;
-            p.count += 2;
+            p.count = saturatingAdd(p.count, 2);
             break;
         }
         case GiftKind::Defense: {
@@ -114,7 +115,7 @@ void grant(const Gift& g) {
             SaveRecord::PropState& p = m_saveData.propStates[8];
             p.level = 1;
             p.ownMark = static_cast<int>(lrand48() % 999) + 1000;
-            p.count += 1;
+            p.count = saturatingAdd(p.count, 1);
             break;
         }
         case GiftKind::None: break;

@@ -15,6 +15,7 @@
 #include "Shop.h"
 #include "Sound.h"
 #include "Stage.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -171,7 +172,7 @@ void PauseLayer::shopCallBack(Node*) {
     if (!beginExit()) return;
     App::get().setInputEnabled(false);
     Sound::playEffect(2);
-    m_saveData.coins += settledCoins;
+    m_saveData.coins = saturatingAdd(m_saveData.coins, settledCoins);
 
     // The marker leads to the shop only from the continue that sets it: a later win of level
     // 1 goes to the map.

@@ -11,6 +11,7 @@
 #include "SceneMessage.h"
 #include "Sound.h"
 #include "Stage.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -120,8 +121,8 @@ void PauseLayer::nianWinInterface(Sprite* board) {
 void PauseLayer::nianGoStageCallBack(Node*) {
     if (!beginExit()) return;
     m_saveData.newYearPending = 0;
-    m_saveData.coins += overlayAmount % 10000;
-    m_saveData.bags += overlayAmount / 10000;
+    m_saveData.coins = saturatingAdd(m_saveData.coins, overlayAmount % 10000);
+    m_saveData.bags = saturatingAdd(m_saveData.bags, overlayAmount / 10000);
     GameData::save();
     App::get().popScene();
     App::get().replaceScene(Stage::scene());

@@ -16,6 +16,7 @@
 #include "Dictionary.h"
 #include "Sprite.h"
 #include "WeaponData.h"
+#include "Saturating.h"
 
 using namespace engine;
 
@@ -141,12 +142,12 @@ void ShopPopups::giftCallBack(Node* sender) {
     if (!leaveMode_) {
         SaveRecord& r = m_saveData;
         switch (giftKind_) {
-            case 1: r.coins += 400; break;
-            case 2: r.propStates[0].count += 4; break;
-            case 3: r.coins += 500; break;
-            case 5: r.coins += 600; break;
-            case 7: r.battery += 2; break;
-            default: r.weaponStates[giftWeapon_].ammo += weaponRow(giftWeapon_)[kClipSize]; break;
+            case 1: r.coins = saturatingAdd(r.coins, 400); break;
+            case 2: r.propStates[0].count = saturatingAdd(r.propStates[0].count, 4); break;
+            case 3: r.coins = saturatingAdd(r.coins, 500); break;
+            case 5: r.coins = saturatingAdd(r.coins, 600); break;
+            case 7: r.battery = saturatingAdd(r.battery, 2); break;
+            default: r.weaponStates[giftWeapon_].ammo = saturatingAdd(r.weaponStates[giftWeapon_].ammo, weaponRow(giftWeapon_)[kClipSize]); break;
         }
     }
     m_saveData.returnGiftTime = GameData::getTimeNow();

@@ -1,8 +1,11 @@
 #include "DesktopHost.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "Log.h"
+#include "Renderer.h"
 
 namespace desktop {
 
@@ -17,6 +20,12 @@ bool DesktopHost::statistics(int kind, const std::string& text) {
     std::fprintf(f, "%d\t%s\n", kind, text.c_str());
     std::fclose(f);
     return true;
+}
+
+bool DesktopHost::alert(const std::string& title, const std::string& text) {
+    if (!windowed_) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                                    engine::Renderer::window()) == 0;
 }
 
 bool DesktopHost::gameExit(int code) {

@@ -20,9 +20,16 @@ bool toLong(const std::string& s, long long& out) {
 
 std::optional<long long> parseLocalTime(const std::string& text) {
     std::tm tm{};
+    // Exactly "YYYY-MM-DD HH:MM:SS": no signs, spaces or short fields that a looser scan lets in.
+    static const char kPattern[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof(kPattern) - 1) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kPattern[i] == 'd' ? !digit : text[i] != kPattern[i]) return std::nullopt;
+    }
     int y, mo, d, h, mi, s;
-    char tail;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) != 6) return std::nullopt;
+    if (y < kFirstYear || y > kLastYear) return std::nullopt;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
     tm.tm_year = y - 1900;
     tm.tm_mon = mo - 1;
@@ -44,7 +51,7 @@ ParseResult parseRunOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 r.error = a + " needs a value";
                 return false;
             }
@@ -92,7 +99,8 @@ ParseResult parseRunOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             o.clockStart = parseLocalTime(v);
             if (!o.clockStart) {
-                r.error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+                r.error = "--clock takes \"YYYY-MM-DD HH:MM:SS\" with a year in " + std::to_string(kFirstYear) +
+                          ".." + std::to_string(kLastYear) + ", not '" + v + "'";
                 return r;
             }
         } else {
@@ -109,12 +117,13 @@ std::string usage() {
            "  --data-dir DIR        writable directory (save.dat); default $XDG_DATA_HOME/marshguard\n"
            "  --resources DIR       pictures, sounds and texts; default: Resources beside the program\n"
            "  --seed N              seed of the random draws (default: the time)\n"
-           "  --clock \"YYYY-MM-DD HH:MM:SS\"  local time the game sees at start; advances with game time\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  local time the game sees at start (years 1970..2099); advances with game time\n"
            "  --script FILE         run the commands of FILE, then exit 0:\n"
            "                        wait SECONDS | frames N | tap X Y | down X Y | move X Y | up X Y |\n"
-           "                        key back | shot FILE.png | dump FILE.json | clock +SECONDS | quit\n"
+           "                        key back | shot FILE.png | dump FILE.json | clock +SECONDS | quit |\n"
+           "                        save N (N saves, one coin more each: for tests of interrupted saves)\n"
            "  --analytics FILE      append every analytics event as KIND<TAB>TEXT\n"
-           "  --strict-assets       exit non-zero at the end if a picture, sound or text was missing\n"
+           "  --strict-assets       exit 3 at the end if a picture, sound, sheet or text was missing, empty or cut short\n"
            "  --level N             after loading, go straight to the battle of level N (-1: New Year)\n"
            "  --autoplay            a bot plays as a new player through the touch path: title page, map,\n"
            "                        the newest level, its selection, the battle, continue; one summary\n"

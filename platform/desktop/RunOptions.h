@@ -31,7 +31,10 @@ struct ParseResult {
 
 ParseResult parseRunOptions(const std::vector<std::string>& args);
 
-// "YYYY-MM-DD HH:MM:SS" in local time → seconds since the epoch.
+// Exactly "YYYY-MM-DD HH:MM:SS" in local time, a real date with a year in
+// kFirstYear..kLastYear → seconds since the epoch.
+inline constexpr int kFirstYear = 1970;
+inline constexpr int kLastYear = 2099;
 std::optional<long long> parseLocalTime(const std::string& text);
 
 std::string usage();

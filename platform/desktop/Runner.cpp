@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,10 +19,13 @@
 #include "DesktopHost.h"
 #include "Display.h"
 #include "Files.h"
+#include "GameData.h"
 #include "Input.h"
 #include "Launch.h"
 #include "Log.h"
 #include "Renderer.h"
+#include "Saturating.h"
+#include "SaveRecord.h"
 #include "SceneDump.h"
 #include "Script.h"
 
@@ -102,6 +107,14 @@ int playScript(const std::vector<Command>& commands, DesktopHost& host, bool sho
                 break;
             }
             case Command::Clock: engine::Clock::jump(c.number); break;
+            case Command::Save:
+                // As a purchase would, many times over: the kill test stops the program at any
+                // moment of these writes and expects the old or the new record on disk.
+                for (long i = 0; i < static_cast<long>(c.number); ++i) {
+                    m_saveData.coins = saturatingAdd(m_saveData.coins, 1);
+                    GameData::save();
+                }
+                break;
             case Command::Quit: return 0;
         }
     }
@@ -234,12 +247,21 @@ int runProgram(const RunOptions& o, const char* argv0) {
     // Inputs first, so a bad command line changes nothing.
     ScriptResult script;
     if (!o.script.empty()) {
+        // A directory opens as a stream that reads nothing; a pipe is a fine script.
+        std::error_code ec;
+        if (fs::is_directory(o.script, ec)) return fail("cannot read script " + o.script + ": it is a directory");
         std::ifstream in(o.script);
         if (!in) return fail("cannot read script " + o.script);
         std::stringstream text;
         text << in.rdbuf();
+        if (in.bad()) return fail("cannot read script " + o.script);
         script = parseScript(text.str());
         if (!script.error.empty()) return fail(o.script + ": " + script.error);
+    }
+    if (!o.analytics.empty()) {
+        FILE* f = std::fopen(o.analytics.c_str(), "a");
+        if (!f) return fail("cannot append to the analytics file " + o.analytics + ": " + std::strerror(errno));
+        std::fclose(f);
     }
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
@@ -268,7 +290,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     engine::Audio::init(o.headless ? engine::Audio::Backend::Recording : engine::Audio::Backend::Mixer);
     if (!openDisplay(o.headless)) return fail("cannot open the display (try --headless)");
 
-    DesktopHost host(o.analytics);
+    DesktopHost host(o.analytics, !o.headless);
     engine::Host::setBridge(&host);
     AppDelegate delegate;
     App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };
@@ -293,7 +315,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     if (code == 0 && host.quitRequested()) code = host.exitCode();
 
     if (o.strictAssets && !engine::Files::missing().empty()) {
-        std::fprintf(stderr, "marshguard: missing assets:\n");
+        std::fprintf(stderr, "marshguard: missing or damaged assets:\n");
         for (const auto& name : engine::Files::missing()) std::fprintf(stderr, "  %s\n", name.c_str());
         if (code == 0) code = 3;
     }

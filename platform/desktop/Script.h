@@ -8,8 +8,8 @@
 namespace desktop {
 
 struct Command {
-    enum Kind { Wait, Frames, Tap, Down, Move, Up, KeyBack, Shot, Dump, Clock, Quit } kind;
-    double number = 0;  // seconds or frames
+    enum Kind { Wait, Frames, Tap, Down, Move, Up, KeyBack, Shot, Dump, Clock, Save, Quit } kind;
+    double number = 0;  // seconds, frames or saves
     float x = 0, y = 0;
     std::string file;
     int line = 0;

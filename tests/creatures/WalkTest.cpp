@@ -55,9 +55,15 @@ TEST_F(CreatureTest, SpawnCodeGivesLevelWalkCutAndElite) {
     EXPECT_FLOAT_EQ(nian->scale(), 1.5f);
     EXPECT_EQ(nian->child(Crawl::kRippleTag), nullptr);
 
+    // A missing picture still makes a creature: an invisible one of a creature's size that
+    // walks in like the others, so a wave of them does not end the battle at once.
     datatest::LogCapture log;
-    EXPECT_FALSE(Crawl::createWithSpriteFrameName("nobody_Walk0.png", kCrocodile, 1));
+    Ptr<Crawl> unseen = Crawl::createWithSpriteFrameName("nobody_Walk0.png", kCrocodile, 1);
+    ASSERT_TRUE(unseen);
     EXPECT_TRUE(log.contains("Invalid spriteFrameName: nobody_Walk0.png"));
+    EXPECT_EQ(unseen->size(), Crawl::kStandInSize);
+    EXPECT_EQ(unseen->species, kCrocodile);
+    EXPECT_FALSE(Crawl::createWithSpriteFrameName("nobody_Walk0.png", 17, 1)) << "no such species";
 }
 
 // Each species stops at its distance and strikes the house for its attack power times the

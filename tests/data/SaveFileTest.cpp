@@ -6,6 +6,7 @@
 
 #include "DataTestSupport.h"
 #include "GameData.h"
+#include "Host.h"
 #include "SaveRecord.h"
 
 using namespace datatest;
@@ -35,6 +36,18 @@ SaveRecord playedRecord() {
 }
 
 }  // namespace
+
+// Keeps the alerts the game raises; a window would show each as a message box.
+class AlertBridge : public engine::HostBridge {
+public:
+    bool statistics(int, const std::string&) override { return true; }
+    bool gameExit(int) override { return true; }
+    bool alert(const std::string&, const std::string& text) override {
+        alerts.push_back(text);
+        return true;
+    }
+    std::vector<std::string> alerts;
+};
 
 using SaveFileTest = SaveDirTest;
 
@@ -82,7 +95,9 @@ TEST_F(SaveFileTest, RoundTripKeepsEveryByte) {
 }
 
 // Only a complete record is trusted; a cut-off file must not mix with whatever was in memory.
-TEST_F(SaveFileTest, OnlyAFileOfExactly324BytesIsRead) {
+// A longer file still holds a complete record in its first 324 bytes. Any file of the wrong
+// size is kept as save.dat.damaged.
+TEST_F(SaveFileTest, OnlyACompleteRecordIsRead) {
     engine::Clock::setFixed(localTime(2026, 3, 1, 8, 0, 0));
     SaveRecord fresh;
     fresh.setCreationValues(GameData::getTimeNow());
@@ -93,17 +108,24 @@ TEST_F(SaveFileTest, OnlyAFileOfExactly324BytesIsRead) {
         size_t size;
         bool readBack;
     };
-    for (Case c : {Case{0, false}, Case{100, false}, Case{323, false}, Case{325, false},
-                   Case{324, true}}) {
+    for (Case c : {Case{0, false}, Case{100, false}, Case{323, false}, Case{325, true},
+                   Case{648, true}, Case{324, true}}) {
         SCOPED_TRACE(c.size);
         std::vector<unsigned char> file(playedBytes);
         file.resize(c.size, 0x5A);
         writeBytes(path("save.dat"), file.data(), file.size());
         m_saveData = played;  // what a mixed read would keep
 
+        std::filesystem::remove(path("save.dat.damaged"));
+
         EXPECT_EQ(GameData::read(), c.readBack);
         EXPECT_EQ(bytesOf(m_saveData), c.readBack ? playedBytes : bytesOf(fresh));
-        EXPECT_EQ(readBytes(path("save.dat")).size(), 324u);
+        EXPECT_EQ(readBytes(path("save.dat")), bytesOf(m_saveData));
+        if (c.size == 324) {
+            EXPECT_FALSE(std::filesystem::exists(path("save.dat.damaged")));
+        } else {
+            EXPECT_EQ(readBytes(path("save.dat.damaged")), file);
+        }
     }
 }
 
@@ -116,6 +138,7 @@ TEST_F(SaveFileTest, ShortFileFallsBackToACompleteTmp) {
     EXPECT_EQ(bytesOf(m_saveData), bytesOf(played));
 
     // A short .tmp is no better than the short file: a new record.
+    writeBytes(path("save.dat"), &played, 100);
     writeBytes(path("save.dat.tmp"), &played, 200);
     EXPECT_FALSE(GameData::read());
     EXPECT_EQ(m_saveData.coins, 250);
@@ -157,4 +180,30 @@ TEST_F(SaveFileTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
     writeBytes(path("plain"), "x", 1);
     engine::Files::setWritableDir(path("plain") + "/sub");
     EXPECT_FALSE(GameData::save());
+}
+
+// An unreadable save and a failing save are told to the player through the host, once each
+// per run; the saves that follow a refusal fail without a new message.
+TEST_F(SaveFileTest, ThePlayerIsToldThroughTheHostOnce) {
+    AlertBridge bridge;
+    engine::Host::setBridge(&bridge);
+    std::filesystem::create_directory(path("save.dat"));
+
+    EXPECT_FALSE(GameData::read());
+    EXPECT_FALSE(GameData::save());
+    EXPECT_FALSE(GameData::save());
+    ASSERT_EQ(bridge.alerts.size(), 1u);
+    EXPECT_NE(bridge.alerts[0].find("cannot be read (it is a directory)"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(path("save.dat")));
+
+    // A readable start whose saves then fail: one alert for the first failure.
+    std::filesystem::remove(path("save.dat"));
+    EXPECT_FALSE(GameData::read());
+    bridge.alerts.clear();
+    std::filesystem::create_directory(path("save.dat.tmp"));
+    EXPECT_FALSE(GameData::save());
+    EXPECT_FALSE(GameData::save());
+    ASSERT_EQ(bridge.alerts.size(), 1u);
+    EXPECT_NE(bridge.alerts[0].find("could not be saved"), std::string::npos);
+    engine::Host::setBridge(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "DataTestSupport.h"
 #include "GameData.h"
 #include "SaveRecord.h"
+#include "Saturating.h"
 
 using namespace datatest;
 
@@ -75,6 +76,24 @@ TEST(SaveRecordRepair, OutOfRangeFieldsGetSafeValues) {
         {"negative gift", offsetof(SaveRecord, returnGift), -43, 1},
         {"login day 6", offsetof(SaveRecord, loginDay), 6, 1},
         {"login day -1", offsetof(SaveRecord, loginDay), -1, 1},
+        {"shotgun not owned", offsetof(SaveRecord, weaponStates[0].ownMark), -1, 123},
+        {"shotgun mark 0", offsetof(SaveRecord, weaponStates[0].ownMark), 0, 123},
+        {"empty tube", offsetof(SaveRecord, weaponStates[0].ammo), 0, 6},
+        {"tube -1", offsetof(SaveRecord, weaponStates[0].ammo), -1, 6},
+        {"tube of 13", offsetof(SaveRecord, weaponStates[0].ammo), 13, 12},
+        {"tube INT_MAX", offsetof(SaveRecord, weaponStates[0].ammo), INT32_MAX, 12},
+        {"rounds past the ceiling", offsetof(SaveRecord, weaponStates[4].ammo), INT32_MAX, kCountCeiling},
+        {"negative rounds", offsetof(SaveRecord, weaponStates[1].ammo), -7, 0},
+        {"item count past the ceiling", offsetof(SaveRecord, propStates[3].count), 1'000'000'000, kCountCeiling},
+        {"negative item count", offsetof(SaveRecord, propStates[0].count), INT32_MIN, 0},
+        {"coins INT_MAX", offsetof(SaveRecord, coins), INT32_MAX, kCountCeiling},
+        {"negative coins", offsetof(SaveRecord, coins), -1, 0},
+        {"potions past the ceiling", offsetof(SaveRecord, revivePotions), INT32_MAX, kCountCeiling},
+        {"negative energy", offsetof(SaveRecord, battery), -1'206'995, 0},
+        {"bags past the ceiling", offsetof(SaveRecord, bags), INT32_MAX, kCountCeiling},
+        {"negative bags", offsetof(SaveRecord, bags), -1, 0},
+        {"level reached 43", offsetof(SaveRecord, levelReached), 43, 42},
+        {"level reached -1", offsetof(SaveRecord, levelReached), -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,6 +120,21 @@ TEST(SaveRecordRepair, ValidRecordsStayByteIdentical) {
         [](SaveRecord& r) {
             for (auto& w : r.weaponStates) w.level = 10;
             for (auto& d : r.defenseStates) d = {100, 10};
+        },
+        // Gifts may take energy and rounds beyond their shop limits; that is still valid.
+        [](SaveRecord& r) {
+            r.weaponStates[0].ammo = 12;
+            r.weaponStates[5] = {150, 3, 5000};
+            r.battery = 8;
+            r.levelReached = 42;
+        },
+        [](SaveRecord& r) {
+            r.coins = kCountCeiling;
+            r.bags = 0;
+            r.revivePotions = 0;
+            r.battery = 0;
+            r.propStates[8].count = kCountCeiling;
+            r.weaponStates[0].ammo = 6;
         },
     };
     for (size_t i = 0; i < std::size(valid); ++i) {

@@ -5,6 +5,7 @@
 
 #include "OverlayCodes.h"
 #include "OverlayFixture.h"
+#include "Saturating.h"
 #include "Stage.h"
 
 using namespace engine;
@@ -228,6 +229,22 @@ TEST_F(ResultBoardTest, ContinueAfterTheRowsLandedPaysTheSameTotal) {
     tap(button("pauseButtom.png", dicText("WinLabel", 3)));
     frames(2);
     EXPECT_EQ(m_saveData.coins, 540);
+}
+
+// A balance at the top stays at the top when a win pays: the coins saturate at the ceiling
+// instead of wrapping to a negative balance that would then be saved.
+TEST_F(ResultBoardTest, PayingNearTheCeilingSaturates) {
+    m_saveData.levelReached = 5;
+    m_saveData.coins = kCountCeiling - 10;
+    runBelow();
+    push(301, 120);
+    seconds(0.25f);
+    tap(button("pauseButtom.png", dicText("WinLabel", 3)));
+    frames(2);
+    EXPECT_EQ(m_saveData.coins, kCountCeiling);
+    std::memset(&m_saveData, 0, sizeof m_saveData);
+    ASSERT_TRUE(GameData::read());
+    EXPECT_EQ(m_saveData.coins, kCountCeiling);
 }
 
 // The first win's marker leads to the shop once: replaying level 1 after it, before any
