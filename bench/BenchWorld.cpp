@@ -62,7 +62,7 @@ Game* level42LastWave(const std::function<void(Game*)>& each) {
     Game* g = Game::current();
     for (int i = 0; i < 130; ++i) App::get().step();  // the first wave is out
     for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
-    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+    g->skipToWave(static_cast<unsigned>(g->waves().size() - 1));
     each(g);
     // The raft (1.6 s), then long enough for the last walker to be on the field.
     for (int i = 0; i < 60 * 8; ++i) {
