@@ -16,6 +16,7 @@
 #include "Monster.h"
 #include "Renderer.h"
 #include "SaveRecord.h"
+#include "Sound.h"
 
 using namespace engine;
 
@@ -48,6 +49,7 @@ void openWorld() {
     Renderer::openHeadless();
     App::get().reset();
     GameData::create();
+    Sound::soundInit();
     for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
         FrameCache::loadSheet(sheet);
     std::atexit(closeWorld);

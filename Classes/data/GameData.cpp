@@ -17,7 +17,6 @@
 #include "LevelScripts.h"
 #include "Log.h"
 #include "SaveRecord.h"
-#include "Sound.h"
 
 GameData* m_recorder = nullptr;
 
@@ -113,9 +112,6 @@ GameData* GameData::create() {
 }
 
 bool GameData::gameDataInit() {
-    SYSTEMBGM = 1;
-    SYSTEMVOICE = 1;
-    Sound::soundInit();
     Dictionary::load("Strings.xml");
     s_initialised = true;
     return true;
