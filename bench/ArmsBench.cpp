@@ -43,9 +43,9 @@ Game* flamingLastWave() {
 
 void report(benchmark::State& state, Game* g) {
     int alive = 0;
-    for (const auto& m : g->monsters) alive += m->alive() ? 1 : 0;
+    for (const auto& m : g->creatures()) alive += m->alive() ? 1 : 0;
     state.counters["creatures"] = alive;
-    state.counters["bullets"] = static_cast<double>(g->bullets.size());
+    state.counters["bullets"] = static_cast<double>(g->bullets().size());
 }
 
 void BM_ArmsUpdateFlamethrowerLastWave(benchmark::State& state) {

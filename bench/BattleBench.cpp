@@ -25,13 +25,13 @@ Game* fullestLastWave() {
 
 void report(benchmark::State& state, Game* g) {
     int alive = 0, onScreen = 0;
-    for (const auto& m : g->monsters) {
+    for (const auto& m : g->creatures()) {
         alive += m->alive() ? 1 : 0;
         onScreen += m->alive() && m->x() < 960 ? 1 : 0;
     }
     state.counters["creatures"] = alive;
     state.counters["onScreen"] = onScreen;
-    state.counters["boss"] = g->levelBoss ? 1 : 0;
+    state.counters["boss"] = g->levelBoss() ? 1 : 0;
 }
 
 void BM_BattleUpdateLevel42LastWave(benchmark::State& state) {

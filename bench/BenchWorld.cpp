@@ -16,6 +16,7 @@
 #include "Monster.h"
 #include "Renderer.h"
 #include "SaveRecord.h"
+#include "Sound.h"
 
 using namespace engine;
 
@@ -48,6 +49,7 @@ void openWorld() {
     Renderer::openHeadless();
     App::get().reset();
     GameData::create();
+    Sound::soundInit();
     for (const char* sheet : {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"})
         FrameCache::loadSheet(sheet);
     std::atexit(closeWorld);
@@ -62,7 +64,7 @@ Game* level42LastWave(const std::function<void(Game*)>& each) {
     Game* g = Game::current();
     for (int i = 0; i < 130; ++i) App::get().step();  // the first wave is out
     for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
-    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+    g->skipToWave(static_cast<unsigned>(g->waves().size() - 1));
     each(g);
     // The raft (1.6 s), then long enough for the last walker to be on the field.
     for (int i = 0; i < 60 * 8; ++i) {

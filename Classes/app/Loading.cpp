@@ -6,10 +6,10 @@
 #include "Actions.h"
 #include "App.h"
 #include "Frame.h"
-#include "Game.h"
 #include "GameData.h"
 #include "Launch.h"
 #include "Page.h"
+#include "Routes.h"
 #include "Sound.h"
 #include "Sprite.h"
 
@@ -32,6 +32,7 @@ bool Loading::initLoading() {
     const LaunchOptions& launch = launchOptions();
     srand48(launch.seed ? *launch.seed : static_cast<long>(std::time(nullptr)));
     GameData::create();
+    Sound::soundInit();
     Sound::playBGM(0);
     steps_ = kSteps;
     nextStep_ = 0;
@@ -73,7 +74,7 @@ void Loading::gotoNewLayer() {
     // The runner's --level goes straight to a battle with the save as it is.
     const LaunchOptions& launch = launchOptions();
     if (launch.hasLevel) {
-        App::get().replaceScene(Game::scene(launch.level));
+        App::get().replaceScene(Routes::battle(launch.level));
         return;
     }
     App::get().replaceScene(Page::scene());

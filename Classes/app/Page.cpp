@@ -3,12 +3,12 @@
 #include "Actions.h"
 #include "App.h"
 #include "GameData.h"
-#include "Game.h"
 #include "ImageItem.h"
 #include "Input.h"
 #include "Log.h"
 #include "Menu.h"
 #include "Particles.h"
+#include "Routes.h"
 #include "SaveRecord.h"
 #include "SceneMessage.h"
 #include "ShopPopups.h"
@@ -124,7 +124,7 @@ void Page::startCallBack(Node*) {
         m_saveData.levelReached = 1;
         GameData::save();
         GameData::umengs(101, 0);
-        App::get().replaceScene(Game::scene(1));
+        App::get().replaceScene(Routes::battle(1));
         return;
     }
     App::get().replaceScene(Stage::scene());

@@ -31,6 +31,8 @@ const char* const kMenuMusic = "Sound/2.mp3";
 }  // namespace
 
 void Sound::soundInit() {
+    SYSTEMBGM = 1;
+    SYSTEMVOICE = 1;
     engine::Audio::preloadMusic(kBattleMusic);
     engine::Audio::preloadMusic(kMenuMusic);
     for (int n = kFirstEffect; n <= kLastEffect; ++n) engine::Audio::preloadEffect(getString(n));

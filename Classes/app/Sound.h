@@ -19,7 +19,8 @@ public:
     static constexpr int kLastEffect = 56;
     static constexpr float kStartVolume = 66.6f;
 
-    // Preloads both music tracks, then effects 2..56; sets the effect and music volume to 66.6.
+    // Sets the settings board's steps (SYSTEMBGM, SYSTEMVOICE) to 1, preloads both music
+    // tracks, then effects 2..56; sets the effect and music volume to 66.6.
     static void soundInit();
 
     static void playBGM(int n);  // loops; replaces what plays

@@ -1,8 +1,6 @@
 #include "Bullet.h"
 
-#include <algorithm>
-
-#include "Game.h"
+#include "Battlefield.h"
 #include "GunIds.h"
 #include "HitScore.h"
 #include "Monster.h"
@@ -10,13 +8,13 @@
 
 using namespace engine;
 
-Ptr<Bullet> Bullet::create(int kind, Game* scene) {
+Ptr<Bullet> Bullet::create(int kind, Battlefield* scene) {
     Ptr<Bullet> b = make<Bullet>();
     if (!b->bulletInit(kind, scene)) return nullptr;
     return b;
 }
 
-Ptr<Bullet> Bullet::create(int kind, Game* scene, Vec2 source, int shooterKind) {
+Ptr<Bullet> Bullet::create(int kind, Battlefield* scene, Vec2 source, int shooterKind) {
     Ptr<Bullet> b = make<Bullet>();
     b->shooterKind = shooterKind;
     b->source = source;
@@ -29,9 +27,9 @@ Bullet::~Bullet() {
     for (auto& s : sprites) s->stopAllActions();
 }
 
-bool Bullet::bulletInit(int k, Game* battle) {
+bool Bullet::bulletInit(int k, Battlefield* battle) {
     if (!battle) return false;
-    aimPoint = battle->aimPoint;
+    aimPoint = battle->aimPoint();
     kind = k;
     scene = battle;
     // A gun aimed at the house side shoots nothing.
@@ -43,8 +41,8 @@ bool Bullet::bulletInit(int k, Game* battle) {
 void Bullet::update() {
     if ((kind != kFiregunId && kind != kBowArrowId) || sprites.empty()) return;
     Vec2 p = sprites.front()->position();
-    if (!scene->barrels.empty()) burstBarrels(Rect(p.x - 50, p.y - 65, 125, 115));
-    if (scene->monsters.empty()) return;
+    if (scene->hasBarrels()) burstBarrels(Rect(p.x - 50, p.y - 65, 125, 115));
+    if (!scene->hasMonsters()) return;
     if (kind == kFiregunId) burnAlong();
     else pierce();
 }
@@ -82,7 +80,6 @@ void Bullet::removeBullet(Node* picture) {
         default: break;
     }
     for (auto& s : pictures) s->removeFromParent();
-    auto& list = scene->bullets;
-    list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    scene->removeBullet(this);
     removeFromParent();
 }

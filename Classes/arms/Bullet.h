@@ -18,19 +18,19 @@
 #include "Node.h"
 #include "Sprite.h"
 
-class Game;
+class Battlefield;
 class Monster;
 
 class Bullet : public engine::Node {
 public:
     // A gun's shot; null for a gun kind aimed at x ≤ 280 (the round is spent all the same).
-    static engine::Ptr<Bullet> create(int kind, Game* scene);
+    static engine::Ptr<Bullet> create(int kind, Battlefield* scene);
     // A creature's shot from `source`.
-    static engine::Ptr<Bullet> create(int kind, Game* scene, engine::Vec2 source, int shooterKind);
+    static engine::Ptr<Bullet> create(int kind, Battlefield* scene, engine::Vec2 source, int shooterKind);
     const char* className() const override { return "Bullet"; }
     ~Bullet() override;
 
-    bool bulletInit(int kind, Game* scene);
+    bool bulletInit(int kind, Battlefield* scene);
     // Hits in flight (fireballs and arrows); the battle calls it every frame.
     void update();
     // One of the pictures has arrived: the first call resolves the whole shot.
@@ -40,7 +40,7 @@ public:
     std::vector<engine::Ptr<Monster>> hitList;
     int kind = 0;
     int shooterKind = -1;
-    Game* scene = nullptr;  // not owned: the battle owns the bullet
+    Battlefield* scene = nullptr;  // not owned: the battle owns the bullet
     engine::Vec2 aimPoint;
     engine::Vec2 source;
 

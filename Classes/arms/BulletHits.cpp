@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battlefield.h"
 #include "Bullet.h"
-#include "Game.h"
 #include "GunIds.h"
 #include "House.h"
 #include "Monster.h"

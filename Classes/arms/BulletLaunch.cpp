@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "Battlefield.h"
 #include "Bullet.h"
-#include "Game.h"
 #include "GunIds.h"
 #include "WeaponData.h"
 
@@ -43,7 +43,7 @@ void Bullet::launch() {
 }
 
 void Bullet::fly(const Ptr<Sprite>& picture, int z, const Ptr<Action>& flight) {
-    scene->addChild(picture, z);
+    scene->addToField(picture, z);
     sprites.push_back(picture);
     picture->run(Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "Actions.h"
-#include "BattleTags.h"
+#include "Battlefield.h"
 #include "Frame.h"
-#include "Game.h"
 #include "ItemKinds.h"
 #include "MonsterData.h"
 #include "PropData.h"
@@ -39,8 +38,8 @@ void House::houseInit(int kind, Node* owner) {
         maxHealth = static_cast<float>(props[6][kBlockHealth] * level / 100);
         damageLook = 0;
     } else if (kind == kMainHouse) {
-        const Game* game = dynamic_cast<const Game*>(owner);
-        const int level = game ? std::clamp(game->level, 1, 42) : 1;
+        const Battlefield* game = dynamic_cast<const Battlefield*>(owner);
+        const int level = game ? std::clamp(game->level(), 1, 42) : 1;
         maxHealth = 20 * monsterGrowthData[level];
     } else {
         maxHealth = 20 * monsterGrowthData[1];
@@ -48,7 +47,7 @@ void House::houseInit(int kind, Node* owner) {
     health = maxHealth;
 }
 
-Game* House::battle() const { return dynamic_cast<Game*>(parent()); }
+Battlefield* House::battle() const { return dynamic_cast<Battlefield*>(parent()); }
 
 void House::attacked(float amount) {
     if (houseKind > 0) attackedAsRoadBlock(amount);
@@ -76,12 +75,12 @@ void House::attackedAsRoadBlock(float amount) {
 }
 
 void House::attackedAsMainHouse(float amount) {
-    Game* game = battle();
+    Battlefield* game = battle();
     // A granted revive about to be applied, or the UFO strike overhead, shields the house.
-    if (sceneMessage == kReviveMessage || (game && game->ufoRunning)) return;
+    if (sceneMessage == kReviveMessage || (game && game->ufoRunning())) return;
     Sound::playEffect(18);
     health -= amount / 4000;
-    Node* bar = game ? game->child(kHealthBarTag) : nullptr;
+    Node* bar = game ? game->healthBar() : nullptr;
     if (health > 0) {
         if (bar) {
             bar->setScaleX(health * kFullBar / maxHealth);
@@ -103,9 +102,6 @@ void House::recover(Node* node) { node->setColor({255, 255, 255}); }
 
 void House::removeHouse() {
     Ptr<House> keep(this);  // the list and the tree may hold the last references
-    if (Game* game = battle()) {
-        auto& list = game->houses;
-        list.erase(std::remove(list.begin(), list.end(), keep), list.end());
-    }
+    if (Battlefield* game = battle()) game->removeHouse(this);
     removeFromParent();
 }

@@ -8,7 +8,7 @@
 
 #include "Sprite.h"
 
-class Game;
+class Battlefield;
 
 class House : public engine::Sprite {
 public:
@@ -33,7 +33,7 @@ public:
     // Places the owned defences around the main house of `battle` and adds the wall bonuses
     // to its health: wooden wall, fence, thorns and iron wall (the minefield's mines are
     // battle items and are laid once the items exist).
-    static void placeDefences(Game* battle, House* mainHouse);
+    static void placeDefences(Battlefield* battle, House* mainHouse);
 
     float health = 0;
     float maxHealth = 0;
@@ -41,7 +41,7 @@ public:
     int damageLook = -1;
 
 private:
-    Game* battle() const;
+    Battlefield* battle() const;
     void attackedAsRoadBlock(float amount);
     void attackedAsMainHouse(float amount);
 };

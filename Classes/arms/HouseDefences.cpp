@@ -1,8 +1,8 @@
 // The owned defences placed around the main house at the start of a battle.
 #include <algorithm>
 
+#include "Battlefield.h"
 #include "DefenseData.h"
-#include "Game.h"
 #include "House.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
@@ -18,15 +18,15 @@ float growth(int d) {
     return defenseGrowthData[level - 1];
 }
 
-void place(Game* battle, const char* frame, Vec2 p, int z) {
+void place(Battlefield* battle, const char* frame, Vec2 p, int z) {
     Ptr<Sprite> s = Sprite::createWithFrameName(frame);
     s->setPosition(p);
-    battle->addChild(s, z);
+    battle->addToField(s, z);
 }
 
 }  // namespace
 
-void House::placeDefences(Game* battle, House* mainHouse) {
+void House::placeDefences(Battlefield* battle, House* mainHouse) {
     if (owned(woodWall)) place(battle, "Wood.png", {101, 280}, 0);
     if (owned(fence)) {
         place(battle, "fence0.png", {175, 42}, 1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game.h"
+#include "Battlefield.h"
 #include "GunIds.h"
 #include "Sound.h"
 #include "WeaponData.h"
@@ -45,7 +45,7 @@ void Shotgun::fire() {
     showFlash({128, 62}, [this](Node* n) { removeEffect(n); });
     launch();
     bulletNum -= 1;
-    if (Game* g = battle()) g->shotgunCapacity -= 1;
+    if (Battlefield* g = battle()) g->setLoadedShells(g->loadedShells() - 1);
     refreshDisplay();
 }
 
@@ -62,7 +62,7 @@ void Shotgun::isFinishFire(Node*) {
 void Shotgun::reload(Node*) {
     bulletNum = std::min(saturatingAdd(bulletNum, 1), ammo());
     Sound::playEffect(14);
-    if (Game* g = battle()) g->shotgunCapacity = bulletNum;
+    if (Battlefield* g = battle()) g->setLoadedShells(bulletNum);
     refreshDisplay();
     fireState = kReady;
     if (heldOnField()) {

@@ -1,10 +1,10 @@
 #include "Weapon.h"
 
 #include "Assert.h"
+#include "Battlefield.h"
 #include "BowArrow.h"
 #include "Bullet.h"
 #include "Firegun.h"
-#include "Game.h"
 #include "GunIds.h"
 #include "Machinegun.h"
 #include "Rifle.h"
@@ -48,7 +48,7 @@ Ptr<Weapon> Weapon::createBlank(int weaponId) {
     }
 }
 
-Game* Weapon::battle() const { return dynamic_cast<Game*>(parent()); }
+Battlefield* Weapon::battle() const { return dynamic_cast<Battlefield*>(parent()); }
 
 int& Weapon::ammo() const {
     MG_ASSERT(isGunId(weaponId_));
@@ -56,13 +56,13 @@ int& Weapon::ammo() const {
 }
 
 bool Weapon::fingerDown() const {
-    Game* g = battle();
-    return g && g->triggerHeld;
+    Battlefield* g = battle();
+    return g && g->fingerOnField();
 }
 
 bool Weapon::heldOnField() const {
-    Game* g = battle();
-    return g && g->triggerHeld && g->aimPoint.x >= 280;
+    Battlefield* g = battle();
+    return g && g->fingerOnField() && g->aimPoint().x >= 280;
 }
 
 void Weapon::stopCycle() {
@@ -71,21 +71,20 @@ void Weapon::stopCycle() {
 }
 
 void Weapon::launch() {
-    Game* g = battle();
+    Battlefield* g = battle();
     if (!g) return;
     // A shot aimed at the house side makes no bullet; the round is spent all the same.
     Ptr<Bullet> b = Bullet::create(weaponId_, g);
     if (!b) return;
-    g->bullets.push_back(b);
-    g->addChild(b, 40);
+    g->addBullet(b);
 }
 
 void Weapon::refreshDisplay() {
-    if (Game* g = battle()) g->bulletF();
+    if (Battlefield* g = battle()) g->bulletF();
 }
 
 void Weapon::handOver() {
-    if (Game* g = battle()) g->giveSomeEquipMent(weaponId_);
+    if (Battlefield* g = battle()) g->gunRanDry();
 }
 
 void Weapon::runShot(float turn, float turnTime) {

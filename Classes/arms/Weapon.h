@@ -12,7 +12,7 @@
 #include "Log.h"
 #include "Sprite.h"
 
-class Game;
+class Battlefield;
 
 class Weapon : public engine::Sprite {
 public:
@@ -57,7 +57,7 @@ protected:
     template <class G>
     static engine::Ptr<G> createBlankGun(int weaponId);
 
-    Game* battle() const;
+    Battlefield* battle() const;
     // The gun's ammunition in the save record.
     int& ammo() const;
     // A finger is down on the battlefield.

@@ -47,6 +47,7 @@ Ptr<Scene> Game::scene(int level) {
 }
 
 Game* Game::current() { return shown; }
+Battlefield* Battlefield::current() { return shown; }
 
 Game::~Game() {
     if (shown == this) shown = nullptr;
@@ -57,25 +58,25 @@ bool Game::gameInit(int levelNumber) {
     Sound::stopBgm();
     Sound::playBGM(1);
 
-    level = levelNumber;
+    level_ = levelNumber;
     overlayLock = 0;
-    waveIndex = 0;
-    battleCoins = 0;
+    waveIndex_ = 0;
+    battleCoins_ = 0;
     guideStep = -1;
     coinLabelValue = 0;
-    triggerHeld = spawningStarted = raftStarted = propDragActive = ufoRunning = ended = false;
-    aimPoint = {-1, -1};
+    triggerHeld = spawningStarted_ = raftStarted_ = propDragActive = ufoRunning_ = ended = false;
+    aimPoint_ = {-1, -1};
     dragStart = {0, 0};
     touchEnabled = true;
     currentWeaponId = kShotgunId;
     currentPropId = -1;
     gun = nullptr;
-    levelBoss = nullptr;
+    levelBoss_ = nullptr;
     shotgunCapacity = m_saveData.weaponStates[0].ammo;
     MosquitoSoundNum = 0;
 
-    waves = GameData::getBattleList(level);
-    speeds = GameData::getSpeedList(level);
+    waves_ = GameData::getBattleList(level_);
+    speeds = GameData::getSpeedList(level_);
 
     Ptr<TouchListener> touches = TouchListener::create(true);
     touches->onBegan = [this](Touch& t) { return onTouchBegan(t); };
@@ -94,10 +95,10 @@ bool Game::gameInit(int levelNumber) {
     // Without its picture the house is an empty sprite: the battle still runs.
     Ptr<House> house = House::createWithSpriteFrameName("House.png");
     if (!house) house = House::createEmpty();
-    house->houseInit(level > 0 ? House::kMainHouse : House::kSpecialHouse, this);
+    house->houseInit(level_ > 0 ? House::kMainHouse : House::kSpecialHouse, this);
     house->setPosition(house->width() / 2, house->height() / 2);
     addChild(house, -50, kHouseTag);
-    houses = {house};
+    houses_ = {house};
 
     Ptr<Sprite> fern1 = Sprite::createWithFrameName("Fern1.png");
     fern1->setPosition(90, 125);
@@ -125,7 +126,7 @@ bool Game::gameInit(int levelNumber) {
     buildHud();
     House::placeDefences(this, house.get());
     Sound::playEffect(15);
-    if (level >= 1 && level <= 42) showTitles();
+    if (level_ >= 1 && level_ <= 42) showTitles();
 
     explodeAnim = FrameList::fromNames({"explode0.png", "explode1.png", "explode2.png", "explode3.png"}, 0.06f);
     std::vector<std::string> coins;
@@ -138,7 +139,7 @@ bool Game::gameInit(int levelNumber) {
 
     // While levelReached is 1 the other levels are locked and start no wave. The level-1
     // guide is not built yet, so the first play of level 1 starts its waves as any replay.
-    if (m_saveData.levelReached != 1 || level == 1)
+    if (m_saveData.levelReached != 1 || level_ == 1)
         scheduleOnce("comeTheFirstMonster", [this](float dt) { comeTheFirstMonster(dt); }, 2);
 
     if (Ptr<Particles> snow = Particles::create("snow.plist")) {
@@ -161,10 +162,7 @@ void Game::takeGunFromEquipment() {
         return;
     }
     cleanWPIcons(true, kGunIconTag + code);
-    if (gun) gun->removeFromParent();
-    gun = nullptr;
-    currentWeaponId = gunId(code - 1);
-    changeWeapon();
+    takeGun(gunId(code - 1));
 }
 
 void Game::update(float) {
@@ -173,9 +171,9 @@ void Game::update(float) {
 
     auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
     std::stable_sort(monsters.begin(), monsters.end(), byX);
-    std::stable_sort(houses.begin(), houses.end(), byX);
+    std::stable_sort(houses_.begin(), houses_.end(), byX);
 
-    forEachListed(bullets, [this](Bullet* b) {
+    forEachListed(bullets_, [this](Bullet* b) {
         if (b->parent() == this) b->update();
     });
     forEachListed(monsters, [this](Monster* m) {
@@ -221,25 +219,25 @@ int Game::creaturesOnField() const {
 
 void Game::checkWaves() {
     // A battle that has ended (lost and waiting for its revive) spawns nothing more.
-    if (!spawningStarted || ended) return;
+    if (!spawningStarted_ || ended) return;
     const int onField = creaturesOnField();
     if (onField > 1) return;
-    const bool clear = levelBoss ? onField == 1 : onField == 0;
-    if (clear && waveIndex < waves.size()) {
+    const bool clear = levelBoss_ ? onField == 1 : onField == 0;
+    if (clear && waveIndex_ < waves_.size()) {
         comeOnMonsters();
         return;
     }
-    if (waveIndex < waves.size()) return;
-    const bool bossLevel = level == 14 || level == 28 || level == 42;
+    if (waveIndex_ < waves_.size()) return;
+    const bool bossLevel = level_ == 14 || level_ == 28 || level_ == 42;
     // A boss level without its boss on the field (the flying boss of level 28 comes with
     // the flyers) is won like any other level.
-    if (bossLevel && levelBoss ? levelBoss->alive() : onField > 0) return;
+    if (bossLevel && levelBoss_ ? levelBoss_->alive() : onField > 0) return;
     unscheduleUpdate();
     stopAllActions();
     // The New Year battle ends through its beast instead; a beast that fell while the lose
     // board was opening ends it now, after the revive.
-    if (level < 1 || level > 42) {
-        if (nianFell) nianDead(nianPosition);
+    if (level_ < 1 || level_ > 42) {
+        if (nianFell) nianDead(nianPosition_);
         return;
     }
     requestEnd();
@@ -247,7 +245,8 @@ void Game::checkWaves() {
 }
 
 std::vector<Ptr<Monster>> Game::monsterSnapshot() const { return monsters; }
-std::vector<Ptr<House>> Game::houseSnapshot() const { return houses; }
+std::vector<Ptr<House>> Game::houseSnapshot() const { return houses_; }
+std::vector<Ptr<Prop>> Game::itemSnapshot() const { return items; }
 
 namespace {
 template <class T>
@@ -258,9 +257,45 @@ void eraseFrom(std::vector<Ptr<T>>& list, T* p) {
 
 void Game::removeMonster(Monster* m) { eraseFrom(monsters, m); }
 void Game::removeProp(Prop* p) { eraseFrom(items, p); }
+void Game::removeHouse(House* h) { eraseFrom(houses_, h); }
+void Game::removeBullet(Bullet* b) { eraseFrom(bullets_, b); }
+
+void Game::addToField(Ptr<Node> node, int z) { addChild(node, z); }
+
+void Game::addHouse(Ptr<House> house) {
+    addChild(house);
+    houses_.push_back(house);
+}
+
+void Game::addItem(Ptr<Prop> item) {
+    addChild(item);
+    items.push_back(item);
+}
+
+Node* Game::healthBar() const { return child(kHealthBarTag); }
+
+void Game::addCreature(Ptr<Monster> creature, int z) {
+    addChild(creature, z);
+    monsters.push_back(creature);
+}
+
+// Every shot flies at z-order 40, among the creatures' lanes.
+void Game::addBullet(Ptr<Bullet> bullet) {
+    bullets_.push_back(bullet);
+    addChild(bullet, 40);
+}
+
+bool Game::hasItem(const Prop* item) const {
+    if (!item) return false;
+    return std::any_of(items.begin(), items.end(), [item](const Ptr<Prop>& p) { return p.get() == item; });
+}
+
+Ptr<Prop> Game::itemAt(int i) const {
+    return i >= 0 && static_cast<size_t>(i) < items.size() ? items[static_cast<size_t>(i)] : nullptr;
+}
 
 House* Game::mainHouse() const {
-    for (const Ptr<House>& h : houses)
+    for (const Ptr<House>& h : houses_)
         if (h->houseKind <= 0) return h.get();
     return nullptr;
 }

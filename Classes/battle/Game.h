@@ -12,6 +12,9 @@
 // (impact effects), GameDrops.cpp, GameGifts.cpp and GameGiftOverlay.cpp (coins, bags, gift
 // boxes, their popups and the unlock-gift overlay).
 //
+// It is the Battlefield of its creatures, guns, bullets, items and houses: they ask for what
+// they need through that interface and never see the rest of the battle.
+//
 // Lists hold counted references; every walk over them that can call into creatures, houses
 // or barrels walks a copy (see the snapshot helpers) and skips what is no longer alive, so
 // removals during the walk are safe.
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Battlefield.h"
 #include "Frame.h"
 #include "GunIds.h"
 #include "Input.h"
@@ -36,7 +40,7 @@ class Weapon;
 // Number of mosquito sounds playing; the flyers limit their sounds with it.
 extern int MosquitoSoundNum;
 
-class Game : public engine::Layer {
+class Game : public engine::Layer, public Battlefield {
 public:
     static engine::Ptr<engine::Scene> scene(int level);
     // The battle being played (the Game of the running or covered battle scene), or null.
@@ -50,13 +54,13 @@ public:
     // --- level end and pause ---
     void gameWin(float);
     void gameWinCallBack(float);
-    void gameOver();
+    void gameOver() override;
     void gameLoseCallBack(float);
-    void bossDead();
+    void bossDead() override;
     void pauseCallBack(engine::Node* sender);
     void pausePushScene(float);
     void keyCallBack(int keyCode);
-    void nianDead(engine::Vec2 position);
+    void nianDead(engine::Vec2 position) override;
     void nianDeadToCut(float);
     void nianKill(float);
     void goToNianWinInterface(int value);
@@ -79,39 +83,41 @@ public:
     void WIconsCallBack(engine::Node* sender);
     void PIconsCallBack(engine::Node* sender);
     void changeWeapon();
+    // Puts the gun of a weapon id in hand in place of the one held, whatever ammunition it has.
+    void takeGun(int weaponId);
     void changeProp();
     void propF();
     void refreshLabel(bool pulse, int id);
     void bulletEquip();
-    void bulletF();
+    void bulletF() override;
     bool onTouchBegan(engine::Touch& touch);
     void onTouchMoved(engine::Touch& touch);
     void onTouchEnded(engine::Touch& touch);
 
     // --- hits ---
-    void explode(int kind, engine::Vec2 point, int variant);
+    void explode(int kind, engine::Vec2 point, int variant) override;
     void shockTheHome();
     // Oil barrels hit by a bullet's rectangle burst (no barrels until they exist).
-    void hitBarrels(const engine::Rect& area);
+    void hitBarrels(const engine::Rect& area) override;
 
     // --- drops and rewards ---
-    void cCoinDropDown(engine::Vec2 p, int z);
+    void cCoinDropDown(engine::Vec2 p, int z) override;
     void wCoinDropDown(engine::Vec2 p, int z);
     void coinNum();
     void coinNumF();
     void coinEndCallBack();
-    void dropCoin(engine::Vec2 p);
+    void dropCoin(engine::Vec2 p) override;
     void addCoin();
-    void dropBag(engine::Vec2 p);
+    void dropBag(engine::Vec2 p) override;
     void dropBag2(engine::Node* bag);
     void addBag();
-    void createGiftBox(const std::string& token, engine::Vec2 p);
+    void createGiftBox(const std::string& token, engine::Vec2 p) override;
     void createGift(engine::Node* box);
     void createGiftStaff(engine::Node* button);
     void giveSomeEquipMent(int code);
     void giveSomeEquipMentCallBack(float);
-    void waterWeaves(engine::Vec2 p, int z);
-    void nianWeaves(engine::Vec2 p, int z);
+    void waterWeaves(engine::Vec2 p, int z) override;
+    void nianWeaves(engine::Vec2 p, int z) override;
 
     // --- the raft before the last wave ---
     void createRaft();
@@ -121,54 +127,117 @@ public:
     void raftWaterWeave(engine::Node* raft);
     void RaftwaterWeaves(engine::Vec2 p, int z);
 
-    // Copies of the lists for walks that may change them.
-    std::vector<engine::Ptr<Monster>> monsterSnapshot() const;
-    std::vector<engine::Ptr<House>> houseSnapshot() const;
-    // Removes a creature from the creature list (no-op when it is not in it).
-    void removeMonster(Monster* m);
+    // --- the lists and the gun in hand, as the Battlefield gives them (Game.cpp) ---
+    int level() const override { return level_; }
+    void addToField(engine::Ptr<engine::Node> node, int z) override;
+    engine::Node* healthBar() const override;
+    void addCreature(engine::Ptr<Monster> creature, int z) override;
+    void removeMonster(Monster* creature) override;
+    std::vector<engine::Ptr<Monster>> monsterSnapshot() const override;
+    bool hasMonsters() const override { return !monsters.empty(); }
+    const std::vector<engine::Ptr<House>>& houses() const override { return houses_; }
+    std::vector<engine::Ptr<House>> houseSnapshot() const override;
+    void removeHouse(House* house) override;
+    House* mainHouse() const override;
+    bool hasItem(const Prop* item) const override;
+    engine::Ptr<Prop> itemAt(int i) const override;
+    std::vector<engine::Ptr<Prop>> itemSnapshot() const override;
+    bool hasBarrels() const override { return !barrels.empty(); }
+    bool fingerOnField() const override { return triggerHeld; }
+    engine::Vec2 aimPoint() const override { return aimPoint_; }
+    int loadedShells() const override { return shotgunCapacity; }
+    void setLoadedShells(int shells) override { shotgunCapacity = shells; }
+    void addBullet(engine::Ptr<Bullet> bullet) override;
+    void removeBullet(Bullet* bullet) override;
+    bool ufoRunning() const override { return ufoRunning_; }
+    void gunRanDry() override { releaseTrigger(); }
+    // Takes an item off the item list (no-op when it is not in it).
     void removeProp(Prop* p);
-    // The main house (the house of kind −1 or −2 in houses), or null.
-    House* mainHouse() const;
-    // True once the battle has ended (won, lost, or the New Year beast fell) until a revive.
-    bool battleEnded() const { return ended; }
     // Releases the trigger and puts the gun in hand into its stand-by state.
     void releaseTrigger();
+    // The first request to end the battle wins; later ones (and pause) are refused.
+    bool requestEnd();
 
+    // --- read-only state, for the bot, the benches and the tests ---
+    // True once the battle has ended (won, lost, or the New Year beast fell) until a revive.
+    bool battleEnded() const { return ended; }
+    const std::vector<engine::Ptr<Monster>>& creatures() const { return monsters; }
+    const std::vector<engine::Ptr<Bullet>>& bullets() const { return bullets_; }
+    Weapon* gunInHand() const { return gun.get(); }
+    int weaponInHand() const { return currentWeaponId; }
+    // The prop chosen on the prop bar (an item kind), or −1.
+    int propInHand() const { return currentPropId; }
+    // A prop is being dragged from the prop bar.
+    bool draggingProp() const { return propDragActive; }
+    // False while the level-1 guide waits.
+    bool touchesEnabled() const { return touchEnabled; }
+    // The level's waves, and how many of them have come.
+    const std::vector<std::string>& waves() const { return waves_; }
+    unsigned waveIndex() const { return waveIndex_; }
+    bool spawningStarted() const { return spawningStarted_; }
+    bool raftStarted() const { return raftStarted_; }
+    // The boss of levels 14, 28 and 42 once it has come, or null.
+    Monster* levelBoss() const { return levelBoss_.get(); }
+    // Coins earned in this battle, and what the coin counter shows of them so far.
+    int battleCoins() const { return battleCoins_; }
+    int coinsShown() const { return coinLabelValue; }
+    // True while an overlay is being opened or is open over the battle.
+    bool overlayLocked() const { return overlayLock == 100; }
+    // The code of the last unlock-gift overlay opened.
+    int overlayCode() const { return overlayCode_; }
+    // Gift popups open on the field.
+    size_t giftPopupsOpen() const { return giftOverlays.size(); }
+    // Where the New Year beast fell.
+    engine::Vec2 nianPosition() const { return nianPosition_; }
+
+    // --- set-up for the benches and the tests ---
+    // Takes a house (a road block) onto the field and into the houses.
+    void addHouse(engine::Ptr<House> house);
+    // Takes an item onto the field and into the item list.
+    void addItem(engine::Ptr<Prop> item);
+    // Aims at p without a touch, as a scripted shot does.
+    void aimAt(engine::Vec2 p) { aimPoint_ = p; }
+    // Jumps to wave `index` of the level (0 the first), skipping the ones before it.
+    void skipToWave(unsigned index) { waveIndex_ = index; }
+    // Marks an overlay as being opened over the battle (or none), as pause and the boards do.
+    void lockOverlays(bool locked) { overlayLock = locked ? 100 : 0; }
+
+private:
     // --- lists (counted references) ---
-    std::vector<engine::Ptr<Bullet>> bullets;
+    std::vector<engine::Ptr<Bullet>> bullets_;
     std::vector<engine::Ptr<Monster>> monsters;
     std::vector<engine::Ptr<Prop>> items;
     std::vector<engine::Ptr<OilBarrel>> barrels;
-    std::vector<engine::Ptr<House>> houses;
+    std::vector<engine::Ptr<House>> houses_;
 
     // --- state ---
-    int level = 0;
+    int level_ = 0;
     int currentWeaponId = kShotgunId;
     int currentPropId = -1;
-    int battleCoins = 0;
+    int battleCoins_ = 0;
     int coinLabelValue = 0;
-    unsigned waveIndex = 0;
+    unsigned waveIndex_ = 0;
     engine::Ptr<Weapon> gun;             // the gun in hand
-    engine::Ptr<Monster> levelBoss;      // the boss of levels 14, 28 and 42
+    engine::Ptr<Monster> levelBoss_;     // the boss of levels 14, 28 and 42
     bool triggerHeld = false;            // a finger is down on the battlefield
-    engine::Vec2 aimPoint{-1, -1};
+    engine::Vec2 aimPoint_{-1, -1};
     engine::Vec2 dragStart{0, 0};
-    bool spawningStarted = false;
+    bool spawningStarted_ = false;
     int shotgunCapacity = 0;             // shells loaded in the shotgun, kept across gun changes
-    int overlayCode = 0;
-    std::vector<std::string> waves;
+    int overlayCode_ = 0;
+    std::vector<std::string> waves_;
     std::vector<float> speeds;
     bool touchEnabled = true;            // false while the level-1 guide waits
     int guideStep = -1;
     int overlayLock = 0;                 // 100 while an overlay is being opened or is open
-    bool raftStarted = false;
+    bool raftStarted_ = false;
     bool propDragActive = false;
-    bool ufoRunning = false;
+    bool ufoRunning_ = false;
     std::map<int, int> giftOverlays;     // open gift popups by tag → item code × 1000 + number
     int recentGiftCount = 0;
     engine::Vec2 giftBoxPosition{480, 320};  // where the last unlock gift's box opened
     bool ended = false;
-    engine::Vec2 nianPosition;           // where the New Year beast fell
+    engine::Vec2 nianPosition_;          // where the New Year beast fell
     bool nianFell = false;
 
     // The four animations kept for the whole battle.
@@ -177,7 +246,6 @@ public:
     engine::Ptr<engine::FrameList> bombAnim;     // "B" 1..8, 0.1 s
     engine::Ptr<engine::FrameList> fireBigAnim;  // "FireBig" 0..3, 0.15 s
 
-private:
     // --- set-up and update steps (Game.cpp, GameHud.cpp) ---
     void buildHud();
     void showTitles();
@@ -186,7 +254,5 @@ private:
     void checkWaves();
     // Creatures still holding the field: every one in the list that is not dying or gone.
     int creaturesOnField() const;
-    // The first request to end the battle wins; later ones (and pause) are refused.
-    bool requestEnd();
     void pushOverlay(int code, int value);
 };

@@ -177,9 +177,13 @@ void Game::WIconsCallBack(Node* sender) {
         return;
     }
     cleanWPIcons(true, t);
+    takeGun(gunId(code - 1));
+}
+
+void Game::takeGun(int weaponId) {
     if (gun) gun->removeFromParent();
     gun = nullptr;
-    currentWeaponId = gunId(code - 1);
+    currentWeaponId = weaponId;
     changeWeapon();
 }
 
@@ -214,7 +218,7 @@ void Game::PIconsCallBack(Node* sender) {
         currentPropId = t + 1000;
         dragStart = sender->position();
         propDragActive = true;
-        log("pcallBack: %f,%f", aimPoint.x, aimPoint.y);
+        log("pcallBack: %f,%f", aimPoint_.x, aimPoint_.y);
         return;
     }
     if (toggle) toggle->setSelectedIndex(0);
@@ -241,7 +245,7 @@ void Game::changeProp() {
     if (currentWeaponId == kShotgunId || currentWeaponId == kMachinegunId) origin = origin + Vec2(63, 42);
     else if (currentWeaponId == kRifleId) origin = origin + Vec2(68, 47);
     else origin = origin + Vec2(60, 45);
-    Vec2 target = aimPoint;
+    Vec2 target = aimPoint_;
     const int p = itemOfKind(currentPropId) + 1;  // the item's code
     // The freezer, the oil barrel, the lightning and the acid rain land on the ground.
     if ((p == 2 || p == 3 || p == 4 || p == 6) && target.y > 110) target.y = 110;

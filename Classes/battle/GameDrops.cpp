@@ -66,7 +66,7 @@ void Game::wCoinDropDown(Vec2 p, int) {
 // The ticks run on the counter itself, not on the battle layer, because the battle stops
 // its own actions when the last wave is cleared and the counter must still catch up.
 void Game::coinNum() {
-    battleCoins += 10;
+    battleCoins_ += 10;
     Node* runner = child(kCoinLabelTag);
     if (!runner) runner = this;
     runner->run(Sequence({Repeat(Sequence({Wait(0.1f), Call([this](Node*) { coinNumF(); })}), 10),
@@ -109,7 +109,7 @@ void Game::addCoin() {
 // Elites leave a bag about half the time (never in the first two levels): it lands near
 // where the creature fell, bounces and flies to the bag counter.
 void Game::dropBag(Vec2 p) {
-    if (level == 1 || level == 2) return;
+    if (level_ == 1 || level_ == 2) return;
     if (lrand48() % 100 > 50) return;
     Ptr<Sprite> bag = Sprite::createWithFrameName("reds.png");
     bag->setPosition(p);

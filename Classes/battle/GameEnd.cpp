@@ -56,7 +56,7 @@ void Game::gameWin(float) {
     scheduleOnce("gameWinCallBack", [this](float dt) { gameWinCallBack(dt); }, 0.01f);
 }
 
-void Game::gameWinCallBack(float) { pushOverlay(boardCode(level, kWinBoard), battleCoins); }
+void Game::gameWinCallBack(float) { pushOverlay(boardCode(level_, kWinBoard), battleCoins_); }
 
 void Game::gameOver() {
     if (!requestEnd()) return;
@@ -65,7 +65,7 @@ void Game::gameOver() {
     scheduleOnce("gameLoseCallBack", [this](float dt) { gameLoseCallBack(dt); }, 0.01f);
 }
 
-void Game::gameLoseCallBack(float) { pushOverlay(boardCode(level, kReviveBoard), battleCoins); }
+void Game::gameLoseCallBack(float) { pushOverlay(boardCode(level_, kReviveBoard), battleCoins_); }
 
 void Game::bossDead() {
     if (!requestEnd()) return;
@@ -81,7 +81,7 @@ void Game::pauseCallBack(Node*) {
     scheduleOnce("pausePushScene", [this](float dt) { pausePushScene(dt); }, 0.01f);
 }
 
-void Game::pausePushScene(float) { pushOverlay(boardCode(level, kPauseBoard), 1000); }
+void Game::pausePushScene(float) { pushOverlay(boardCode(level_, kPauseBoard), 1000); }
 
 void Game::keyCallBack(int keyCode) {
     if (keyCode == kKeyBack && overlayLock == 0) pauseCallBack(nullptr);

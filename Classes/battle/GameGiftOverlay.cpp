@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App.h"
+#include "Assert.h"
 #include "Game.h"
 #include "GunIds.h"
 #include "Log.h"
@@ -14,13 +15,9 @@
 
 using namespace engine;
 
-// Opens the overlay of an unlock gift (kFirstUnlockGift..kLastUnlockGift). A gun that has run dry hands over
-// with its weapon id instead: the trigger is let go, the gun stands by and the battle goes on.
+// Opens the overlay of an unlock gift (kFirstUnlockGift..kLastUnlockGift).
 void Game::giveSomeEquipMent(int code) {
-    if (isGunId(code)) {
-        releaseTrigger();
-        return;
-    }
+    MG_ASSERT(!isGunId(code));  // a gun that runs dry calls gunRanDry
     if (code < 0) {
         // Negative codes ask for the big-bomb guide, which this battle does not carry:
         // nothing opens and the battle goes on.
@@ -37,7 +34,7 @@ void Game::giveSomeEquipMent(int code) {
     App::get().setInputEnabled(false);
     overlayLock = 100;
     releaseTrigger();
-    overlayCode = giftOverlayCode(level, code);
+    overlayCode_ = giftOverlayCode(level_, code);
     scheduleOnce("giveSomeEquipMentCallBack", [this](float dt) { giveSomeEquipMentCallBack(dt); }, 0.001f);
 }
 
@@ -50,6 +47,6 @@ void Game::giveSomeEquipMentCallBack(float) {
         return;
     }
     Ptr<Texture> snapshot = Renderer::renderToTexture(app.runningScene());
-    app.pushScene(PauseLayer::scene(snapshot, overlayCode, giftBoxPosition));
+    app.pushScene(PauseLayer::scene(snapshot, overlayCode_, giftBoxPosition));
     app.setInputEnabled(true);
 }

@@ -83,7 +83,7 @@ bool giftUseful(const Game& battle, int kind, int number) {
     if (kind != kKindA) return false;
     switch (number) {
         case kAmmoGift:
-            if (battle.currentWeaponId == kShotgunId || m_saveData.weaponEquip == 100) return false;
+            if (battle.weaponInHand() == kShotgunId || m_saveData.weaponEquip == 100) return false;
             return !gunsShortOfAmmo().empty();
         case kPropGift: {
             if (m_saveData.propEquip == 0) return false;

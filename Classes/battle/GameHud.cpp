@@ -70,9 +70,9 @@ void Game::buildHud() {
 
 // The episode name and the level name fade in after a second and go again.
 void Game::showTitles() {
-    const std::string section = dicText("Section", (level - 1) / 14);
+    const std::string section = dicText("Section", (level_ - 1) / 14);
     const std::string name =
-        std::to_string((level - 1) % 14 + 1) + ". " + dicText("PassNames", level - 1);
+        std::to_string((level_ - 1) % 14 + 1) + ". " + dicText("PassNames", level_ - 1);
     const struct {
         std::string text;
         Vec2 p;

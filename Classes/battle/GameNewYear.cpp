@@ -21,7 +21,7 @@ constexpr int kNewYearResultCode = boardCode(0, kNewYearBoard);
 void Game::nianDead(Vec2 position) {
     // Kept even when refused: a beast that falls while the lose board opens still ends the
     // battle after a revive (the wave check calls this again).
-    nianPosition = position;
+    nianPosition_ = position;
     nianFell = true;
     if (!requestEnd()) return;
     App& app = App::get();
@@ -40,4 +40,4 @@ void Game::nianKill(float) {
     goToNianWinInterface(kNianBaseReward);
 }
 
-void Game::goToNianWinInterface(int value) { pushOverlay(kNewYearResultCode, value + battleCoins); }
+void Game::goToNianWinInterface(int value) { pushOverlay(kNewYearResultCode, value + battleCoins_); }

@@ -67,7 +67,7 @@ void Game::raftsinkSchedule(float) {
     if (!raft) return;
     // Sinking stops the raft's own drift, so its call for the last wave never comes.
     raftSink(raft);
-    if (waveIndex < waves.size()) comeTheLastestMonster();
+    if (waveIndex_ < waves_.size()) comeTheLastestMonster();
 }
 
 void Game::raftSink(Node* raft) {

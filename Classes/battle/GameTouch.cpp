@@ -25,12 +25,12 @@ bool Game::onTouchBegan(Touch& touch) {
     if (!touchEnabled) return false;
     const Vec2 at = touch.location();
     triggerHeld = true;
-    aimPoint = at;
+    aimPoint_ = at;
     dragStart = at;
     log("Touch!!!");
     log("began: %f,%f", at.x, at.y);
     if (!inField(at)) {
-        aimPoint = {0, 0};
+        aimPoint_ = {0, 0};
         return true;
     }
     if (currentPropId < 1 && gun) gun->fire();
@@ -38,7 +38,7 @@ bool Game::onTouchBegan(Touch& touch) {
 }
 
 void Game::onTouchMoved(Touch& touch) {
-    aimPoint = touch.location();
+    aimPoint_ = touch.location();
     if (!propDragActive) return;
     Node* icon = child(kDraggedPropTag);
     if (!icon && currentPropId >= kGrenadeKind) {
@@ -48,9 +48,9 @@ void Game::onTouchMoved(Touch& touch) {
         addChild(picture, 200, kDraggedPropTag);
         icon = picture.get();
     }
-    if (icon) icon->setPosition(aimPoint);
+    if (icon) icon->setPosition(aimPoint_);
     // A prop in the hand aims nothing.
-    aimPoint = {0, 0};
+    aimPoint_ = {0, 0};
 }
 
 void Game::onTouchEnded(Touch& touch) {
@@ -59,7 +59,7 @@ void Game::onTouchEnded(Touch& touch) {
         const float moved = std::hypot(end.x - dragStart.x, end.y - dragStart.y);
         const int p = itemOfKind(currentPropId);
         if (moved >= 15 && p >= 0 && p < 9) {
-            aimPoint = end;
+            aimPoint_ = end;
             GameData::umengs(401 + p, propUsePrice[p]);  // its price goes with the event
             m_saveData.propStates[p].count -= 1;
             changeProp();
@@ -75,8 +75,8 @@ void Game::onTouchEnded(Touch& touch) {
     triggerHeld = false;
     if (inField(end)) {
         if (gun) gun->stopWEffect();
-        aimPoint = {-1, -1};
+        aimPoint_ = {-1, -1};
     } else {
-        aimPoint = {0, 0};
+        aimPoint_ = {0, 0};
     }
 }

@@ -19,8 +19,7 @@ namespace {
 Ptr<Monster> addWalker(Game* battle, const std::string& frame, int species, int code) {
     Ptr<Crawl> walker = Crawl::createWithSpriteFrameName(frame, species, code);
     if (!walker) return nullptr;
-    battle->addChild(walker);
-    battle->monsters.push_back(walker);
+    battle->addCreature(walker, walker->z());
     return walker;
 }
 
@@ -30,7 +29,7 @@ Ptr<Monster> spawn(Game* battle, int species, int code) {
     if (species >= kCrocodile && species <= kBoss) {
         Ptr<Monster> m = addWalker(battle, std::string(nameStr[species]) + "_Walk0.png", species, code);
         // Walkers make for the house nearest the field's left edge, the main house at first.
-        if (m && !battle->houses.empty()) static_cast<Crawl*>(m.get())->setTarget(battle->houses.front().get());
+        if (m && !battle->houses().empty()) static_cast<Crawl*>(m.get())->setTarget(battle->houses().front().get());
         return m;
     }
     if (species == kNian) return addWalker(battle, "nian_Walk0.png", kNian, code);
@@ -40,33 +39,33 @@ Ptr<Monster> spawn(Game* battle, int species, int code) {
 }  // namespace
 
 void Game::comeTheFirstMonster(float) {
-    spawningStarted = true;
+    spawningStarted_ = true;
     comeTheLastestMonster();
 }
 
 void Game::comeOnMonsters() {
-    const size_t left = waves.size() - waveIndex;
+    const size_t left = waves_.size() - waveIndex_;
     if (left > 1) {
         comeTheFirstMonster(0);
-    } else if (left == 1 && !raftStarted) {
+    } else if (left == 1 && !raftStarted_) {
         // The last wave comes behind the raft.
-        raftStarted = true;
+        raftStarted_ = true;
         createRaft();
     }
 }
 
 void Game::comeTheLastestMonster() {
-    if (waveIndex >= waves.size()) return;
-    createMonster(waves[waveIndex]);
-    ++waveIndex;
+    if (waveIndex_ >= waves_.size()) return;
+    createMonster(waves_[waveIndex_]);
+    ++waveIndex_;
     setProgress(1);
 }
 
 void Game::createMonster(const std::string& wave) {
-    const float speed = waveIndex < speeds.size() ? speeds[waveIndex] : 0.0f;
-    const int code = encodeSpawnCode(level, speed, false);
+    const float speed = waveIndex_ < speeds.size() ? speeds[waveIndex_] : 0.0f;
+    const int code = encodeSpawnCode(level_, speed, false);
     const std::vector<std::string> slots =
-        level > 0 ? GameData::distributeGifts(wave, GameData::giftTokens(level, waveIndex))
+        level_ > 0 ? GameData::distributeGifts(wave, GameData::giftTokens(level_, waveIndex_))
                   : std::vector<std::string>();
 
     // A token goes to the creature of its character, or to the last one made before it;
@@ -78,22 +77,22 @@ void Game::createMonster(const std::string& wave) {
         if (i < slots.size() && !slots[i].empty() && lastMade) lastMade->createGift(slots[i]);
     }
 
-    if (waveIndex + 1 != waves.size()) return;
-    if (level == 14) {
-        levelBoss = addWalker(this, std::string(nameStr[kOtterBoss]) + "_Walk0.png", kOtterBoss, code);
-    } else if (level == 28) {
+    if (waveIndex_ + 1 != waves_.size()) return;
+    if (level_ == 14) {
+        levelBoss_ = addWalker(this, std::string(nameStr[kOtterBoss]) + "_Walk0.png", kOtterBoss, code);
+    } else if (level_ == 28) {
         // The mosquito boss flies in once the flyers exist.
-    } else if (level == 42) {
-        levelBoss = addWalker(this, std::string(nameStr[kBoss]) + "_Walk0.png", kBoss, code);
+    } else if (level_ == 42) {
+        levelBoss_ = addWalker(this, std::string(nameStr[kBoss]) + "_Walk0.png", kBoss, code);
     } else if (!wave.empty()) {
         const int species = speciesOfCharacter(wave[static_cast<size_t>(lrand48()) % wave.size()]);
-        const int eliteCode = encodeSpawnCode(level, speed, true);
+        const int eliteCode = encodeSpawnCode(level_, speed, true);
         if (species != kBarrel && species != kNian) spawn(this, species, eliteCode);
     }
 }
 
 void Game::setProgress(float) {
-    const float fraction = waves.empty() ? 1.0f : static_cast<float>(waveIndex) / static_cast<float>(waves.size());
+    const float fraction = waves_.empty() ? 1.0f : static_cast<float>(waveIndex_) / static_cast<float>(waves_.size());
     if (Node* marker = child(kWaveMarkerTag)) {
         marker->stopAllActions();
         marker->run(MoveTo(8, {650 + (1 - fraction) * 280, 609}));

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Actions.h"
-#include "Game.h"
+#include "Battlefield.h"
 #include "HitScore.h"
 #include "House.h"
 #include "Log.h"
@@ -129,7 +129,7 @@ void Crawl::addRipple() {
 }
 
 void Crawl::waterWeaveSmear(float) {
-    Game* game = battle();
+    Battlefield* game = battle();
     if (!game || state != Walking) return;
     if (species == kNian) {
         game->nianWeaves({x() + 10, y() + 20}, z());
@@ -142,7 +142,7 @@ void Crawl::waterWeaveSmear(float) {
 void Crawl::update() {
     if (state >= 100 || state == Attacking || species == kBarrel) return;
     if (target && target->houseKind != House::kMainHouse) return;
-    Game* game = battle();
+    Battlefield* game = battle();
     if (!game) return;
     // Road blocks only: entry 0 of the x-sorted list is the main house and never counts here.
     // With several blocks in reach the one nearest the front of the list is struck.
@@ -160,15 +160,16 @@ void Crawl::update() {
 void Crawl::setTarget(House* house) { target = house; }
 
 void Crawl::setHouse() {
-    Game* game = battle();
+    Battlefield* game = battle();
     target = game ? game->mainHouse() : nullptr;
 }
 
 int Crawl::targetIndex() const {
-    Game* game = battle();
+    Battlefield* game = battle();
     if (!game || !target) return -1;
-    for (size_t i = 0; i < game->houses.size(); ++i)
-        if (game->houses[i] == target) return static_cast<int>(i);
+    const std::vector<Ptr<House>>& houses = game->houses();
+    for (size_t i = 0; i < houses.size(); ++i)
+        if (houses[i] == target) return static_cast<int>(i);
     return -1;
 }
 
@@ -207,8 +208,8 @@ void Crawl::onExit() {
     Monster::onExit();
 }
 
-Game* Crawl::battle() const {
-    if (auto* game = dynamic_cast<Game*>(parent())) return game;
+Battlefield* Crawl::battle() const {
+    if (auto* game = dynamic_cast<Battlefield*>(parent())) return game;
     return nullptr;
 }
 

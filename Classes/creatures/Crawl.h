@@ -20,7 +20,7 @@
 #include "Frame.h"
 #include "Monster.h"
 
-class Game;
+class Battlefield;
 class House;
 class Prop;
 
@@ -106,7 +106,7 @@ public:
     engine::Ptr<engine::Action> nianAttackAnim3;
 
     // The battle this creature belongs to (its parent), or null.
-    Game* battle() const;
+    Battlefield* battle() const;
     // The growth factor of this creature's level.
     float growth() const;
     // A species' column of the balance table (for the current species).

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "Actions.h"
+#include "Battlefield.h"
 #include "Bullet.h"
 #include "Crawl.h"
-#include "Game.h"
 #include "GunIds.h"
 #include "House.h"
 #include "MonsterData.h"
@@ -15,12 +15,11 @@ using namespace engine;
 
 namespace {
 
-void fireBullet(Game* game, int kind, Vec2 from, int species) {
+void fireBullet(Battlefield* game, int kind, Vec2 from, int species) {
     if (!game) return;
     Ptr<Bullet> shot = Bullet::create(kind, game, from, species);
     if (!shot) return;
-    game->bullets.push_back(shot);
-    game->addChild(shot, 40);
+    game->addBullet(shot);
 }
 }  // namespace
 
@@ -59,7 +58,7 @@ void Crawl::stay() {
         run(Sequence({Wait(1.5f + static_cast<float>(lrand48() % 100) / 100), attackAgain}));
     } else if (species == kNian) {
         auto ripple = Call([this](Node*) {
-            if (Game* game = battle()) game->nianWeaves({x() + 20, y() + 20}, z());
+            if (Battlefield* game = battle()) game->nianWeaves({x() + 20, y() + 20}, z());
         });
         run(Sequence({Wait(0.5f), ripple, nianStandAnim, attackAgain}));
     } else {
@@ -131,13 +130,12 @@ void Crawl::shootAtHouse() {
 }
 
 void Crawl::throwBarrel() {
-    Game* game = battle();
+    Battlefield* game = battle();
     if (!game) return;
     Ptr<Crawl> barrel = createWithSpriteFrameName("Barrel.png", kBarrel, level);
     if (barrel) {
         barrel->setPosition(x() + 90, y() + 135);
-        game->addChild(barrel, z());
-        game->monsters.push_back(barrel);
+        game->addCreature(barrel, z());
         barrel->walk();
     }
     Sound::playEffect(23);

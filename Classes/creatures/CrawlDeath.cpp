@@ -1,7 +1,7 @@
 // Dying, leaving the battle, and the barrel's burst.
 #include "Actions.h"
+#include "Battlefield.h"
 #include "Crawl.h"
-#include "Game.h"
 #include "House.h"
 #include "MonsterData.h"
 #include "Sound.h"
@@ -18,7 +18,7 @@ void Crawl::dead() {
     if (dying) return;
     dying = true;
     Ptr<Crawl> keep(this);
-    Game* game = battle();
+    Battlefield* game = battle();
     Sound::playEffect(50);
     removeFire();
     if (species != kNian)
@@ -61,7 +61,7 @@ void Crawl::dead() {
 
 void Crawl::deadCallback(Node*) {
     Ptr<Crawl> keep(this);
-    Game* game = battle();
+    Battlefield* game = battle();
     if (species == kOtterBoss || species == kBoss) {
         // The faded boss stays on the layer; the battle ends the level.
         if (game) game->bossDead();
@@ -83,7 +83,7 @@ void Crawl::explode_barrel() {
     blast->run(Sequence({PlayFrames(explosionFrames(0.15f)), Call([this](Node*) { removeBarrel(); })}));
     addChild(blast);
     // Only a barrel that came close enough hurts the house.
-    Game* game = battle();
+    Battlefield* game = battle();
     if (game && x() < 270)
         if (House* house = game->mainHouse())
             house->attacked(static_cast<float>(monsterConfig[kBarrel][kAttackPower]) * growth());
@@ -91,6 +91,6 @@ void Crawl::explode_barrel() {
 
 void Crawl::removeBarrel() {
     Ptr<Crawl> keep(this);
-    if (Game* game = battle()) game->removeMonster(this);
+    if (Battlefield* game = battle()) game->removeMonster(this);
     removeFromParent();
 }

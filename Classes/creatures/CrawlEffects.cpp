@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "Actions.h"
+#include "Battlefield.h"
 #include "Crawl.h"
 #include "DefenseData.h"
-#include "Game.h"
 #include "GameData.h"
 #include "ItemKinds.h"
 #include "MonsterData.h"
@@ -51,9 +51,9 @@ bool Crawl::sufferEffect(float damage) {
 }
 
 bool Crawl::itemListed(const Prop* item) const {
-    Game* game = battle();
+    Battlefield* game = battle();
     if (!game || !item) return false;
-    return std::any_of(game->items.begin(), game->items.end(), [item](const Ptr<Prop>& p) { return p == item; });
+    return game->hasItem(item);
 }
 
 // --- ice ---
@@ -118,10 +118,8 @@ void Crawl::eShock(int itemIndex) {
     if (sufferEffect(shockDamage)) return;
     setRed();
     if (state != Frozen) stopAllActions();
-    Game* game = battle();
-    shockItem = game && itemIndex >= 0 && static_cast<size_t>(itemIndex) < game->items.size()
-                    ? game->items[static_cast<size_t>(itemIndex)]
-                    : nullptr;
+    Battlefield* game = battle();
+    shockItem = game ? game->itemAt(itemIndex) : nullptr;
     state = Shocked;
     shockTwice();
 }
@@ -138,12 +136,12 @@ void Crawl::eShockCallBack() {
         return;
     }
     shockItem.reset();
-    Game* game = battle();
-    Prop* freezer = nullptr;
+    Battlefield* game = battle();
+    Ptr<Prop> freezer;
     if (game)
-        for (const auto& item : game->items)
+        for (const auto& item : game->itemSnapshot())
             if (item->propKind == kFreezerKind) {
-                freezer = item.get();
+                freezer = item;
                 break;
             }
     if (freezer) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Actions.h"
+#include "Battlefield.h"
 #include "Crawl.h"
-#include "Game.h"
 #include "ItemKinds.h"
 #include "MonsterData.h"
 #include "Prop.h"
@@ -84,10 +84,8 @@ void Crawl::burn(int itemIndex, int itemKind) {
         thaw();
         walk();
     }
-    Game* game = battle();
-    burningItem = game && itemIndex >= 0 && static_cast<size_t>(itemIndex) < game->items.size()
-                      ? game->items[static_cast<size_t>(itemIndex)]
-                      : nullptr;
+    Battlefield* game = battle();
+    burningItem = game ? game->itemAt(itemIndex) : nullptr;
     startFire(fireAnim, &Crawl::burnCallBack);
     setRed();
 }

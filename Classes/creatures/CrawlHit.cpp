@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "Actions.h"
+#include "Battlefield.h"
 #include "Crawl.h"
-#include "Game.h"
 #include "GunIds.h"
 #include "HitScore.h"
 #include "MonsterData.h"
@@ -77,7 +77,7 @@ void Crawl::diesNow() {
 }
 
 void Crawl::setAnotherType() {
-    Game* game = battle();
+    Battlefield* game = battle();
     if (species == kTortoise) {
         Sound::playEffect(34);
         species = kTortoiseNoCrust;
@@ -88,7 +88,7 @@ void Crawl::setAnotherType() {
             crust->run(Sequence({Together({BezierBy(0.5f, {0, 0}, {30.9f, 48.54f}, {50, -30}), RotateTo(0.5f, 300),
                                            FadeOut(0.5f)}),
                                  RemoveSelf()}));
-            game->addChild(crust, z());
+            game->addToField(crust, z());
         }
         setFrameName("tortoiseNoCrust_Walk0.png");
     } else if (species == kCan) {
@@ -100,7 +100,7 @@ void Crawl::setAnotherType() {
             shell->run(Sequence({Together({MoveBy(0.6f, {70, 230}), RotateTo(0.6f, 600),
                                            Sequence({Wait(0.3f), FadeOut(0.3f)})}),
                                  RemoveSelf()}));
-            game->addChild(shell, z());
+            game->addToField(shell, z());
         }
         setFrameName(frameName("_Walk", 0));
     } else {

@@ -20,7 +20,6 @@
 #include "LevelScripts.h"
 #include "Log.h"
 #include "SaveRecord.h"
-#include "Sound.h"
 
 GameData* m_recorder = nullptr;
 
@@ -225,9 +224,6 @@ GameData* GameData::create() {
 }
 
 bool GameData::gameDataInit() {
-    SYSTEMBGM = 1;
-    SYSTEMVOICE = 1;
-    Sound::soundInit();
     Dictionary::load("Strings.xml");
     s_initialised = true;
     return true;

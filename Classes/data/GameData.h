@@ -25,7 +25,7 @@ public:
     // Start-up: initialise, read or create the record, and write it back.
     static GameData* create();
 
-    // Sets SYSTEMBGM and SYSTEMVOICE to 1, preloads the sounds and loads "Strings.xml".
+    // Loads "Strings.xml". (The loading scene readies the sounds after create().)
     static bool gameDataInit();
 
     // Loads "save.dat" when it holds a complete record, repairing out-of-range fields, and

@@ -271,7 +271,7 @@ void AutoPlayer::onPauseLayer(PauseLayer* layer) {
 }
 
 void AutoPlayer::onBattle(Game* game) {
-    level_ = game->level;
+    level_ = game->level();
     if (frame_ >= nextLook_) {
         nextLook_ = frame_ + kLookEvery;
         if (claimOrTap(game) || switchDryGun(game)) return;
@@ -299,9 +299,9 @@ bool AutoPlayer::claimOrTap(Node* root) {
 // A gun that has fired its last round is put away for one that still has ammunition; the
 // shotgun never runs out.
 bool AutoPlayer::switchDryGun(Game* game) {
-    const int id = game->currentWeaponId;
-    if (id == kShotgunId || !game->gun || !isGunId(id)) return false;
-    if (game->gun->bulletNum > 0 || m_saveData.weaponStates[gunOfId(id)].ammo >= 1) return false;
+    const int id = game->weaponInHand();
+    if (id == kShotgunId || !game->gunInHand() || !isGunId(id)) return false;
+    if (game->gunInHand()->bulletNum > 0 || m_saveData.weaponStates[gunOfId(id)].ammo >= 1) return false;
     const int equip = m_saveData.weaponEquip;
     const int codes[2] = {equip / 10 % 10, equip % 10};
     int pick = 1;
@@ -318,15 +318,15 @@ bool AutoPlayer::switchDryGun(Game* game) {
 
 // Holds the finger on the live creature nearest the house that can be shot at.
 void AutoPlayer::aim(Game* game) {
-    if (liftDue_ || !game->touchEnabled) return;
-    if (fingerDown_ && !game->triggerHeld) {
+    if (liftDue_ || !game->touchesEnabled()) return;
+    if (fingerDown_ && !game->fingerOnField()) {
         // The battle let go of the finger (an overlay came and went): lift and press again.
         lift();
         return;
     }
     bool found = false;
     Vec2 target;
-    for (const Ptr<Monster>& m : game->monsters) {
+    for (const Ptr<Monster>& m : game->creatures()) {
         if (!m->alive() || !m->isRunning()) continue;
         const Rect box = m->worldBox();
         Vec2 p{box.midX(), box.midY()};
@@ -350,7 +350,7 @@ void AutoPlayer::afterFrame() {
         return;
     }
     std::vector<Ptr<Bullet>> now;
-    for (const Ptr<Bullet>& b : game->bullets) {
+    for (const Ptr<Bullet>& b : game->bullets()) {
         if (!isGunId(b->kind)) continue;
         bool old = false;
         for (const Ptr<Bullet>& s : seenBullets_)

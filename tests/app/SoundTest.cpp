@@ -70,7 +70,11 @@ TEST_F(SoundTest, EffectsAreNumberedFilesWithTheirHandles) {
 TEST_F(SoundTest, InitAsksForBothTracksAndEveryEffectAndSetsVolumes) {
     engine::Files::setResourceDirs({});
     engine::Files::clearMissing();
+    SYSTEMBGM = 0;
+    SYSTEMVOICE = 0;
     Sound::soundInit();
+    EXPECT_EQ(SYSTEMBGM, 1);
+    EXPECT_EQ(SYSTEMVOICE, 1);
     std::set<std::string> expected = {"Sound/1.mp3", "Sound/2.mp3"};
     for (int n = 2; n <= 56; ++n) expected.insert(Sound::getString(n));
     EXPECT_EQ(engine::Files::missing(), expected);

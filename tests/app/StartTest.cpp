@@ -21,6 +21,7 @@
 #include "Scene.h"
 #include "SceneMessage.h"
 #include "ShopPopups.h"
+#include "Sound.h"
 #include "Sprite.h"
 
 using namespace engine;
@@ -106,6 +107,20 @@ TEST_F(StartTest, LoadingBarFillsInFourStepsThenTheTitlePageReplacesIt) {
     // The four sheets are loaded: a frame of each is known.
     for (const char* frame : {"2.png", "pageButtom.png"}) EXPECT_NE(FrameCache::peek(frame), nullptr) << frame;
     EXPECT_TRUE(Files::missing().empty()) << *Files::missing().begin();
+}
+
+// The loading scene readies the sounds after the game data: the settings steps are back at 1
+// and both volumes at their start value, whatever a previous run left.
+TEST_F(StartTest, LoadingReadiesTheSoundsAfterTheGameData) {
+    SYSTEMBGM = 3;
+    SYSTEMVOICE = 0;
+    Sound::setMusicVolume(0);
+    Sound::setEffectVolume(0);
+    App::get().runScene(Loading::createScene());
+    EXPECT_EQ(SYSTEMBGM, 1);
+    EXPECT_EQ(SYSTEMVOICE, 1);
+    EXPECT_FLOAT_EQ(Audio::musicVolume(), Sound::kStartVolume);
+    EXPECT_FLOAT_EQ(Audio::effectVolume(), Sound::kStartVolume);
 }
 
 TEST_F(StartTest, TitlePageLaysOutItsPictures) {

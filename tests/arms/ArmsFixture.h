@@ -102,7 +102,7 @@ protected:
         frames(1);
     }
 
-    Weapon* gun() const { return battle ? battle->gun.get() : nullptr; }
+    Weapon* gun() const { return battle ? battle->gunInHand() : nullptr; }
     int ammo(int code) const { return m_saveData.weaponStates[code - 1].ammo; }
 
     // Effects asked of the audio service since the last clear, as their numbers.
@@ -119,8 +119,7 @@ protected:
     // Places a creature on the battle's field and in its list.
     engine::Ptr<Dummy> place(engine::Vec2 p, engine::Size size = {60, 60}) {
         engine::Ptr<Dummy> d = Dummy::at(p, size);
-        battle->addChild(d, 20);
-        battle->monsters.push_back(d);
+        battle->addCreature(d, 20);
         return d;
     }
 

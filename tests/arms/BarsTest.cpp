@@ -72,7 +72,7 @@ TEST_F(BarsTest, WeaponBarOf135ShowsThreeGunsAndStartsWithTheBow) {
     EXPECT_EQ(label(kGunLabelTag + 5), "10");
     EXPECT_EQ(battle->child(kGunIconTag + 2), nullptr);
     EXPECT_STREQ(gun()->className(), "BowArrow");
-    EXPECT_EQ(battle->currentWeaponId, kBowArrowId);
+    EXPECT_EQ(battle->weaponInHand(), kBowArrowId);
     // 16 arrow icons, 10 of them full.
     int full = 0;
     for (int tag = 1000; tag < 1016; ++tag) {
@@ -153,7 +153,7 @@ TEST_F(BarsTest, DraggingAPropNeedsFifteenPoints) {
     for (const Case c : {Case{14, 3}, Case{15, 2}, Case{0, 2}}) {
         const engine::Vec2 from{880, 535};
         down(from);
-        EXPECT_EQ(battle->currentPropId, kGrenadeKind) << c.moved;
+        EXPECT_EQ(battle->propInHand(), kGrenadeKind) << c.moved;
         EXPECT_EQ(grenade->selectedIndex(), 1);
         const engine::Vec2 to{from.x - c.moved * 0.6f, from.y - c.moved * 0.8f};
         if (c.moved > 0) move(to);
@@ -161,7 +161,7 @@ TEST_F(BarsTest, DraggingAPropNeedsFifteenPoints) {
         up(to);
         EXPECT_EQ(m_saveData.propStates[0].count, c.countAfter) << c.moved;
         EXPECT_EQ(label(kPropLabelTag + 1), std::to_string(c.countAfter));
-        EXPECT_EQ(battle->currentPropId, -1);
+        EXPECT_EQ(battle->propInHand(), -1);
         EXPECT_EQ(grenade->selectedIndex(), 0);
         EXPECT_EQ(battle->child(kDraggedPropTag), nullptr);
     }
@@ -173,15 +173,15 @@ TEST_F(BarsTest, PropWithNoneLeftCannotBeSelectedAndTouchingTheSelectedOneDesele
     carryProps(2, 0);
     startBattle();
     down({770, 535});
-    EXPECT_EQ(battle->currentPropId, -1);
+    EXPECT_EQ(battle->propInHand(), -1);
     EXPECT_EQ(toggle(kPropIconTag + 2)->selectedIndex(), 0);
     up({770, 535});
     engine::ToggleItem* grenade = toggle(kPropIconTag + 1);
     battle->PIconsCallBack(grenade);
-    EXPECT_EQ(battle->currentPropId, kGrenadeKind);
-    EXPECT_TRUE(battle->propDragActive);
+    EXPECT_EQ(battle->propInHand(), kGrenadeKind);
+    EXPECT_TRUE(battle->draggingProp());
     battle->PIconsCallBack(grenade);
-    EXPECT_EQ(battle->currentPropId, -1);
+    EXPECT_EQ(battle->propInHand(), -1);
 }
 
 TEST_F(BarsTest, BigBombFiresAtOnceAndTheEmptyButtonTurns) {
@@ -195,7 +195,7 @@ TEST_F(BarsTest, BigBombFiresAtOnceAndTheEmptyButtonTurns) {
     EXPECT_EQ(m_saveData.propStates[8].count, 0);
     EXPECT_EQ(label(kBigBombLabelTag), "0");
     EXPECT_EQ(count(effects(), 17), 1);
-    EXPECT_EQ(battle->currentPropId, -1);
+    EXPECT_EQ(battle->propInHand(), -1);
     engine::Node* shade = battle->child(kEmptyBigBombTag);
     ASSERT_NE(shade, nullptr);
     const float turned = shade->rotation();
@@ -212,15 +212,15 @@ TEST_F(BarsTest, TouchesOutsideTheFieldNeverFire) {
     for (const engine::Vec2 at : {engine::Vec2{280, 300}, engine::Vec2{200, 100}, engine::Vec2{700, 500}}) {
         down(at);
         frames(5);
-        EXPECT_EQ(battle->aimPoint, engine::Vec2(0, 0));
+        EXPECT_EQ(battle->aimPoint(), engine::Vec2(0, 0));
         up(at);
         EXPECT_EQ(ammo(3), 240) << at.x << "," << at.y;
     }
     down({700, 499});
     EXPECT_EQ(ammo(3), 239);
     up({700, 499});
-    EXPECT_EQ(battle->aimPoint, engine::Vec2(-1, -1));
-    EXPECT_FALSE(battle->triggerHeld);
+    EXPECT_EQ(battle->aimPoint(), engine::Vec2(-1, -1));
+    EXPECT_FALSE(battle->fingerOnField());
 }
 
 TEST_F(BarsTest, AmmunitionPickupRedrawsTheCountAndLoadsTheGunInHand) {

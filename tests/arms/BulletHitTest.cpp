@@ -19,19 +19,19 @@ protected:
     }
     // A gun's bullet aimed at `aim`, taken into the battle as a gun does.
     engine::Ptr<Bullet> shoot(int kind, engine::Vec2 aim) {
-        battle->aimPoint = aim;
+        battle->aimAt(aim);
         engine::Ptr<Bullet> b = Bullet::create(kind, battle);
-        if (b) {
-            battle->bullets.push_back(b);
-            battle->addChild(b, 40);
-        }
+        if (b) battle->addBullet(b);
         return b;
     }
     engine::Ptr<Bullet> creatureShot(int kind, engine::Vec2 from, int shooter) {
         engine::Ptr<Bullet> b = Bullet::create(kind, battle, from, shooter);
-        battle->bullets.push_back(b);
-        battle->addChild(b, 40);
+        battle->addBullet(b);
         return b;
+    }
+    // Empties the battle's creature list; the creatures stay on the layer.
+    void forgetCreatures() {
+        for (const auto& m : battle->monsterSnapshot()) battle->removeMonster(m.get());
     }
     // Steps until the bullet has left the battle; returns false if it never does.
     bool land(const engine::Ptr<Bullet>& b, int limit = 300) {
@@ -63,7 +63,7 @@ TEST_F(BulletHitTest, ShotgunBlastHitsTheCrowdUpToTheFirstDyingCreature) {
         int nearHits, farHits;
     };
     for (const Case c : {Case{false, 1, 1}, Case{true, 1, 0}}) {
-        battle->monsters.clear();
+        forgetCreatures();
         auto nearOne = place({600, 260});
         auto farOne = place({640, 300});
         auto outside = place({720, 260});
@@ -75,7 +75,7 @@ TEST_F(BulletHitTest, ShotgunBlastHitsTheCrowdUpToTheFirstDyingCreature) {
         EXPECT_EQ(hitsOf(*farOne, kShotgunId), c.farHits) << c.dyingInFront;
         EXPECT_EQ(outside->hits.size(), 0u);
         EXPECT_EQ(nearOne->hits.front().damage, 100);
-        for (auto& m : battle->monsters) m->removeFromParent();
+        for (auto& m : battle->creatures()) m->removeFromParent();
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(BulletHitTest, RifleAndSubMachineGunHitAroundWhereTheyLand) {
         ASSERT_TRUE(land(b));
         EXPECT_EQ(hitsOf(*target, kind), kind == kSubMgunId ? 2 : 1) << kind;
         EXPECT_EQ(aside->hits.size(), 0u) << kind;
-        battle->monsters.clear();
+        forgetCreatures();
         target->removeFromParent();
         aside->removeFromParent();
     }
@@ -183,7 +183,7 @@ TEST_F(BulletHitTest, CreatureThatLeavesTheBattleWhenBurntIsNotTouchedAfterwards
         ASSERT_TRUE(land(b));
         EXPECT_EQ(behind->hits.size(), 1u) << arrow;
         behind->removeFromParent();
-        battle->monsters.clear();
+        forgetCreatures();
     }
     EXPECT_EQ(hits, 2);
 }

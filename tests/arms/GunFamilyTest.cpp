@@ -42,14 +42,14 @@ TEST_F(GunFamilyTest, ShotgunFiresItsSixShellsThenLoadsOneEvery600ms) {
     ASSERT_GE(stepUntil([&] { return gun()->bulletNum == 0; }), 0);
     up(kAim);
     EXPECT_EQ(count(effects(), 6), 6);
-    EXPECT_EQ(battle->shotgunCapacity, 0);
+    EXPECT_EQ(battle->loadedShells(), 0);
     // The last shot plays out (0.5 s), then 0.1 s of rest and 0.2 s of standby picture.
     ASSERT_GE(stepUntil([&] { return gun()->fireState == Weapon::kReloading; }, 60), 0);
     for (int shells = 1; shells <= 3; ++shells) {
         const int took = stepUntil([&] { return gun()->bulletNum == shells; }, 60);
         EXPECT_GE(took, 34) << shells;
         EXPECT_LE(took, 38) << shells;
-        EXPECT_EQ(battle->shotgunCapacity, shells);
+        EXPECT_EQ(battle->loadedShells(), shells);
         EXPECT_EQ(fullShells(), shells);
     }
 }
@@ -96,14 +96,14 @@ TEST_F(GunFamilyTest, MachineGunLastRoundStoresZeroAndHandsOver) {
     down(kAim);
     EXPECT_EQ(ammo(6), 0);  // never below zero, so nothing negative is saved
     EXPECT_EQ(gun()->bulletNum, 0);
-    ASSERT_GE(stepUntil([&] { return !battle->triggerHeld; }, 30), 0);
+    ASSERT_GE(stepUntil([&] { return !battle->fingerOnField(); }, 30), 0);
     EXPECT_EQ(count(effects(), 11), 1);
     up(kAim);
     down(kAim);
     frames(20);
     EXPECT_EQ(count(effects(), 11), 1);
     EXPECT_EQ(ammo(6), 0);
-    EXPECT_FALSE(battle->triggerHeld);
+    EXPECT_FALSE(battle->fingerOnField());
 }
 
 TEST_F(GunFamilyTest, MachineGunSpendsThreeRoundsAShot) {
@@ -133,7 +133,7 @@ TEST_F(GunFamilyTest, BowLastArrowThenStaysStill) {
     frames(20);
     EXPECT_EQ(gun()->rotation(), still);
     down(kAim);
-    EXPECT_FALSE(battle->triggerHeld);  // handed over
+    EXPECT_FALSE(battle->fingerOnField());  // handed over
     EXPECT_EQ(count(effects(), 10), 1);
     frames(30);
     EXPECT_EQ(count(effects(), 10), 1);

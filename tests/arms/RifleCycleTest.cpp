@@ -41,7 +41,7 @@ TEST_F(RifleCycleTest, HeldFingerEmptiesTheMagazineReloadsAndFiresOn) {
     EXPECT_GE(reloadFrames, 36);
     EXPECT_LE(reloadFrames, 39);
     EXPECT_EQ(gun()->bulletNum, 29);
-    EXPECT_TRUE(battle->triggerHeld);
+    EXPECT_TRUE(battle->fingerOnField());
 }
 
 TEST_F(RifleCycleTest, ReleaseLetsTheShotFinishThenTopsTheMagazineUp) {
@@ -70,7 +70,7 @@ TEST_F(RifleCycleTest, TwelveRoundsLeftNeverReloadAndThenHandOver) {
     EXPECT_EQ(gun()->fireState, Weapon::kReady);
     engine::Audio::clearJournal();
     down(kAim);
-    ASSERT_GE(stepUntil([&] { return !battle->triggerHeld; }), 0);
+    ASSERT_GE(stepUntil([&] { return !battle->fingerOnField(); }), 0);
     EXPECT_EQ(count(effects(), 7), 12);
     EXPECT_EQ(count(effects(), 14), 0);
     EXPECT_EQ(ammo(kRifle), 0);
@@ -81,7 +81,7 @@ TEST_F(RifleCycleTest, TwelveRoundsLeftNeverReloadAndThenHandOver) {
     down(kAim);
     frames(30);
     EXPECT_EQ(count(effects(), 7), 0);
-    EXPECT_FALSE(battle->triggerHeld);
+    EXPECT_FALSE(battle->fingerOnField());
     EXPECT_EQ(gun()->fireState, Weapon::kReady);
 }
 
@@ -150,11 +150,11 @@ TEST_F(RifleCycleTest, RepeatAimedAtExactly280SpendsRoundsWithoutBullets) {
     down(kAim);
     move({280, 300});
     seconds(0.5f);  // the bullets already flying land
-    ASSERT_TRUE(battle->bullets.empty());
+    ASSERT_TRUE(battle->bullets().empty());
     const int before = ammo(kRifle);
     frames(10);
     EXPECT_LT(ammo(kRifle), before);
-    EXPECT_TRUE(battle->bullets.empty());
+    EXPECT_TRUE(battle->bullets().empty());
 }
 
 TEST_F(RifleCycleTest, SlidingLeftOf280StopsTheRepeatAfterTheShot) {

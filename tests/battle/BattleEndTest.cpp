@@ -53,7 +53,7 @@ TEST_F(BattleTest, FallenHouseLosesOnceAndARevivePutsItBack) {
     EXPECT_EQ(sceneMessageAmount, 0);
     EXPECT_FLOAT_EQ(house->health, house->maxHealth);
     EXPECT_FALSE(g->battleEnded());
-    EXPECT_EQ(g->overlayLock, 0);
+    EXPECT_EQ(g->overlayLocked(), false);
     seconds(0.6f);
     EXPECT_FLOAT_EQ(g->child(kHealthBarTag)->scaleX(), House::kFullBar);
 
@@ -79,7 +79,7 @@ TEST_F(BattleTest, BackKeyPausesOnceAndWorksAgainAfterTheBoardCloses) {
     sceneMessage = kResumeMessage;
     App::get().popScene();
     frames(1);
-    EXPECT_EQ(g->overlayLock, 0);
+    EXPECT_EQ(g->overlayLocked(), false);
     pressBack();
     frames(3);
     ASSERT_NE(overlay(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(BattleTest, PauseInTheFrameOfTheFallLeavesOnlyTheLoseBoard) {
     seconds(0.5f);
     pressBack();
     frames(1);
-    EXPECT_EQ(g->overlayLock, 100);
+    EXPECT_EQ(g->overlayLocked(), true);
     g->mainHouse()->attacked(1e9f);
     frames(3);
     ASSERT_NE(overlay(), nullptr);
@@ -103,7 +103,7 @@ TEST_F(BattleTest, PauseInTheFrameOfTheFallLeavesOnlyTheLoseBoard) {
 
 TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     Game* g = start(-1);
-    ASSERT_EQ(g->waves.size(), 4u);
+    ASSERT_EQ(g->waves().size(), 4u);
     seconds(2.1f);
     // Three waves of walkers, then the raft and the beast.
     for (int w = 0; w < 3; ++w) {
@@ -114,7 +114,9 @@ TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     auto walkers = liveWalkers(g);
     ASSERT_EQ(walkers.size(), 1u);  // the beast brings no elite
     EXPECT_EQ(walkers[0]->species, kNian);
-    g->battleCoins = 40;
+    for (int i = 0; i < 4; ++i) g->coinNum();  // four more coins reach the counter
+    const int coins = g->battleCoins();
+    ASSERT_GE(coins, 40);
     walkers[0]->attacked(1e9f, 0, 0);
     EXPECT_TRUE(g->battleEnded());
     EXPECT_FALSE(App::get().inputEnabled());
@@ -124,7 +126,7 @@ TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->overlayKind, kNewYearBoard);
-    EXPECT_EQ(board->overlayAmount, 70315 + 40);
+    EXPECT_EQ(board->overlayAmount, 70315 + coins);
     EXPECT_TRUE(App::get().inputEnabled());
     seconds(1);
     EXPECT_EQ(sceneCount(), 2u);
@@ -195,16 +197,15 @@ TEST_F(BattleTest, RoadBlockWearsThroughItsThreeLooksAndLeaves) {
         block->houseInit(kRoadBlockKind, nullptr);
         EXPECT_FLOAT_EQ(block->maxHealth, 3600);
         block->setPosition(400, 100);
-        g->addChild(block);
-        g->houses.push_back(block);
+        g->addHouse(block);
         block->attacked(c.hit);
         if (c.look == -9) {
-            EXPECT_EQ(g->houses.size(), 1u);
+            EXPECT_EQ(g->houses().size(), 1u);
             EXPECT_EQ(block->parent(), nullptr);
         } else {
             EXPECT_EQ(block->damageLook, c.look) << c.hit;
             EXPECT_EQ(block->pictureName(), "roadBlock" + std::to_string(c.look) + ".png") << c.hit;
-            EXPECT_EQ(g->houses.size(), 2u);
+            EXPECT_EQ(g->houses().size(), 2u);
         }
         App::get().reset();
     }
@@ -222,11 +223,11 @@ TEST_F(BattleTest, BossLevelLastWaveRunsAndIsWonOnce) {
     for (const Case& c : cases) {
         Game* g = start(c.level);
         seconds(2.1f);
-        g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+        g->skipToWave(static_cast<unsigned>(g->waves().size() - 1));
         killAll(g);
         ASSERT_GE(until([&] { return !liveWalkers(g).empty(); }, 3), 0);
-        ASSERT_NE(g->levelBoss, nullptr);
-        EXPECT_EQ(g->levelBoss->species, c.boss);
+        ASSERT_NE(g->levelBoss(), nullptr);
+        EXPECT_EQ(g->levelBoss()->species, c.boss);
         const auto walkers = liveWalkers(g);
         EXPECT_EQ(walkers.size(), c.walkers) << c.level;
         EXPECT_EQ(std::count_if(walkers.begin(), walkers.end(), [](Crawl* w) { return w->elite; }), 0);
@@ -251,9 +252,9 @@ TEST_F(BattleTest, BossLevelLastWaveRunsAndIsWonOnce) {
 // A gift token with no creature to carry it is dropped.
 TEST_F(BattleTest, TokenWithoutACarrierIsDropped) {
     Game* g = start(1);  // wave 0 of level 1 carries "d13"
-    g->waveIndex = 0;
+    g->skipToWave(0);
     g->createMonster("e");
-    EXPECT_TRUE(g->monsters.empty());
+    EXPECT_TRUE(g->creatures().empty());
     g->createMonster("e0");
     ASSERT_EQ(liveWalkers(g).size(), 1u);
     const std::string gift = liveWalkers(g)[0]->giftCode;
@@ -266,17 +267,17 @@ TEST_F(BattleTest, TokenWithoutACarrierIsDropped) {
 TEST_F(BattleTest, ShotsKillingInsideTheUpdateWalkAreSafe) {
     Game* g = start(42);
     seconds(2.1f);
-    g->waveIndex = static_cast<unsigned>(g->waves.size() - 1);
+    g->skipToWave(static_cast<unsigned>(g->waves().size() - 1));
     killAll(g);
     ASSERT_GE(until([&] { return liveWalkers(g).size() == 9; }, 3), 0);
     g->mainHouse()->maxHealth = g->mainHouse()->health = 1e6f;
     seconds(6);  // all on the field
     for (Crawl* c : liveWalkers(g)) c->health = 0.01f;  // any hit kills
-    Crawl* boss = dynamic_cast<Crawl*>(g->levelBoss.get());
+    Crawl* boss = dynamic_cast<Crawl*>(g->levelBoss());
     ASSERT_NE(boss, nullptr);
     const Vec2 aim{boss->x(), boss->y() + 40};
     App::get().queueTouch({TouchEvent::Began, 0, aim});
-    const int took = until([&] { return !g->levelBoss->alive(); }, 10);
+    const int took = until([&] { return !g->levelBoss()->alive(); }, 10);
     App::get().queueTouch({TouchEvent::Ended, 0, aim});
     ASSERT_GE(took, 0) << "the shotgun never brought the boss down";
     for (int i = 0; i < 10 && !liveWalkers(g).empty(); ++i) {

@@ -43,7 +43,7 @@ protected:
     // The creatures still holding the field.
     static std::vector<Crawl*> liveWalkers(Game* g) {
         std::vector<Crawl*> out;
-        for (const auto& m : g->monsters)
+        for (const auto& m : g->creatures())
             if (m->alive())
                 if (auto* c = dynamic_cast<Crawl*>(m.get())) out.push_back(c);
         return out;

@@ -64,8 +64,8 @@ TEST_F(BattleTest, HeadUpDisplayCarriesItsTagsWhereOthersFindThem) {
     EXPECT_EQ(house->z(), -50);
     EXPECT_FLOAT_EQ(house->x(), house->width() / 2);
     EXPECT_FLOAT_EQ(house->y(), house->height() / 2);
-    ASSERT_EQ(g->houses.size(), 1u);
-    EXPECT_EQ(g->houses[0].get(), house);
+    ASSERT_EQ(g->houses().size(), 1u);
+    EXPECT_EQ(g->houses()[0].get(), house);
     EXPECT_EQ(house->houseKind, House::kMainHouse);
 }
 

@@ -25,11 +25,11 @@ Node* raftItem(Game* g) {
 TEST_F(BattleTest, LevelOneWavesArriveAsEachIsClearedAndTheRaftBringsTheLast) {
     Game* g = start(1);
     seconds(1.9f);
-    EXPECT_TRUE(g->monsters.empty());
-    EXPECT_FALSE(g->spawningStarted);
+    EXPECT_TRUE(g->creatures().empty());
+    EXPECT_FALSE(g->spawningStarted());
     seconds(0.2f);
     ASSERT_EQ(liveWalkers(g).size(), 3u);
-    EXPECT_EQ(g->waveIndex, 1u);
+    EXPECT_EQ(g->waveIndex(), 1u);
 
     // Each wave comes on the frame after the field is clear.
     for (size_t expected : {3u, 6u, 4u}) {
@@ -40,20 +40,20 @@ TEST_F(BattleTest, LevelOneWavesArriveAsEachIsClearedAndTheRaftBringsTheLast) {
         EXPECT_EQ(elites(walkers), 0);
         for (Crawl* c : walkers) EXPECT_EQ(c->species, kCrocodile);
     }
-    EXPECT_EQ(g->waveIndex, 4u);
+    EXPECT_EQ(g->waveIndex(), 4u);
 
     // The fifth wave waits behind the raft, 1.6 s.
     killAll(g);
     frames(1);
     ASSERT_NE(raftItem(g), nullptr);
-    EXPECT_TRUE(g->raftStarted);
+    EXPECT_TRUE(g->raftStarted());
     EXPECT_TRUE(liveWalkers(g).empty());
     const int wait = until([&] { return !liveWalkers(g).empty(); }, 3);
     EXPECT_NEAR(wait, 96, 2);
     const auto last = liveWalkers(g);
     EXPECT_EQ(last.size(), 5u);  // four and the elite
     EXPECT_EQ(elites(last), 1);
-    EXPECT_EQ(g->waveIndex, 5u);
+    EXPECT_EQ(g->waveIndex(), 5u);
 
     // After 8 s the marker has reached the left end and the red fill is full.
     seconds(8.1f);
@@ -88,7 +88,7 @@ TEST_F(BattleTest, WaveBarMovesByTheShareOfWavesSpawned) {
 TEST_F(BattleTest, WonLevelPushesTheWinBoardThreeSecondsAfterTheLastDeath) {
     Game* g = start(1);
     seconds(2.1f);
-    g->waveIndex = 4;  // straight to the last wave
+    g->skipToWave(4);  // straight to the last wave
     killAll(g);
     ASSERT_GE(until([&] { return !liveWalkers(g).empty(); }, 3), 0);
     seconds(0.5f);
@@ -101,16 +101,16 @@ TEST_F(BattleTest, WonLevelPushesTheWinBoardThreeSecondsAfterTheLastDeath) {
     EXPECT_EQ(board->overlayKind, kWinBoard);
     EXPECT_EQ(board->overlayLevel, 1);
     // The coins collected so far (the earlier kills' coins have landed meanwhile).
-    EXPECT_GT(g->battleCoins, 0);
-    EXPECT_EQ(board->overlayAmount, g->battleCoins);
+    EXPECT_GT(g->battleCoins(), 0);
+    EXPECT_EQ(board->overlayAmount, g->battleCoins());
     EXPECT_EQ(sceneCount(), 2u);
-    EXPECT_EQ(g->overlayLock, 100);
+    EXPECT_EQ(g->overlayLocked(), true);
 }
 
 TEST_F(BattleTest, RaftNotTappedSinksAfterBringingTheLastWave) {
     Game* g = start(1);
     seconds(2.1f);
-    g->waveIndex = 4;
+    g->skipToWave(4);
     killAll(g);
     frames(1);
     Node* raft = raftItem(g);
@@ -126,14 +126,14 @@ TEST_F(BattleTest, RaftNotTappedSinksAfterBringingTheLastWave) {
     seconds(1.1f);
     EXPECT_EQ(raft->parent(), nullptr);
     EXPECT_EQ(g->child(kRaftBoardTag), nullptr);
-    EXPECT_EQ(g->waveIndex, 5u);
+    EXPECT_EQ(g->waveIndex(), 5u);
     EXPECT_EQ(liveWalkers(g).size(), 5u);
 }
 
 TEST_F(BattleTest, RaftTappedSinksAndTheLastWaveComesOnceAtOnce) {
     Game* g = start(1);
     seconds(2.1f);
-    g->waveIndex = 4;
+    g->skipToWave(4);
     killAll(g);
     frames(1);
     Node* raft = raftItem(g);
@@ -148,21 +148,21 @@ TEST_F(BattleTest, RaftTappedSinksAndTheLastWaveComesOnceAtOnce) {
     EXPECT_TRUE(liveWalkers(g).empty());
     ASSERT_GE(until([&] { return raft->tag() == -1; }, 1), 0);
     EXPECT_EQ(liveWalkers(g).size(), 5u);
-    EXPECT_EQ(g->waveIndex, 5u);
+    EXPECT_EQ(g->waveIndex(), 5u);
     // The raft's own call for the wave never comes.
     seconds(3);
     EXPECT_EQ(liveWalkers(g).size(), 5u);
-    EXPECT_EQ(g->waveIndex, 5u);
+    EXPECT_EQ(g->waveIndex(), 5u);
     EXPECT_EQ(raft->parent(), nullptr);
 }
 
 TEST_F(BattleTest, WavesOfNothingButBarrelsAreClearedAtOnce) {
     Game* g = start(30);
-    ASSERT_EQ(g->waves.size(), 10u);
-    ASSERT_EQ(g->waves[0], "e");
-    ASSERT_GE(until([&] { return g->spawningStarted; }, 3), 0);
+    ASSERT_EQ(g->waves().size(), 10u);
+    ASSERT_EQ(g->waves()[0], "e");
+    ASSERT_GE(until([&] { return g->spawningStarted(); }, 3), 0);
     // Three empty waves, one a frame, then the fourth with its fourteen walkers (the six
     // insects fly in once the flyers exist).
-    EXPECT_LE(until([&] { return g->waveIndex == 4; }, 1), 3);
+    EXPECT_LE(until([&] { return g->waveIndex() == 4; }, 1), 3);
     EXPECT_EQ(liveWalkers(g).size(), 14u);
 }

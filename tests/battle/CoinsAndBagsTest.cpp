@@ -42,11 +42,11 @@ TEST_F(CoinsTest, ACoinCountsWhenItReachesTheCounter) {
             g->wCoinDropDown(c.from, 20);
         seconds(c.flight - 0.1f);
         EXPECT_EQ(coinsInFlight(g), 1) << c.name;
-        EXPECT_EQ(g->battleCoins, 0) << c.name;
+        EXPECT_EQ(g->battleCoins(), 0) << c.name;
         seconds(0.2f);
-        EXPECT_EQ(g->battleCoins, 10) << c.name;
+        EXPECT_EQ(g->battleCoins(), 10) << c.name;
         seconds(1.1f);
-        EXPECT_EQ(g->coinLabelValue, 10) << c.name;
+        EXPECT_EQ(g->coinsShown(), 10) << c.name;
         EXPECT_EQ(shownText(g, 112), "10") << c.name;
         EXPECT_EQ(coinsInFlight(g), 0) << c.name;
     }
@@ -60,7 +60,7 @@ TEST_F(CoinsTest, EveryKillAddsTenAndTheCounterCatchesUp) {
     Game* g = startBattle(4);
     ASSERT_NE(g, nullptr);
     seconds(3);
-    ASSERT_FALSE(g->monsters.empty());
+    ASSERT_FALSE(g->creatures().empty());
     int killed = 0;
     for (const Ptr<Monster>& m : g->monsterSnapshot())
         if (m->alive()) {
@@ -68,13 +68,13 @@ TEST_F(CoinsTest, EveryKillAddsTenAndTheCounterCatchesUp) {
             ++killed;
         }
     seconds(3.3f);
-    EXPECT_EQ(g->battleCoins, 0);
+    EXPECT_EQ(g->battleCoins(), 0);
     seconds(0.2f);
-    EXPECT_EQ(g->battleCoins, 10 * killed);
+    EXPECT_EQ(g->battleCoins(), 10 * killed);
     shot("coins-counted.png");
     seconds(1.2f);
-    EXPECT_EQ(g->coinLabelValue, g->battleCoins);
-    EXPECT_EQ(shownText(g, 112), std::to_string(g->battleCoins));
+    EXPECT_EQ(g->coinsShown(), g->battleCoins());
+    EXPECT_EQ(shownText(g, 112), std::to_string(g->battleCoins()));
 }
 
 // Clearing the last wave stops the battle layer's own actions; a count-up under way still
@@ -84,7 +84,7 @@ TEST_F(CoinsTest, CounterCatchesUpAfterTheBattleStopsItsActions) {
     ASSERT_NE(g, nullptr);
     g->cCoinDropDown({600, 100}, 20);
     seconds(3.5f);
-    ASSERT_EQ(g->battleCoins, 10);
+    ASSERT_EQ(g->battleCoins(), 10);
     g->stopAllActions();
     seconds(1.1f);
     EXPECT_EQ(shownText(g, 112), "10");
@@ -103,7 +103,7 @@ TEST_F(CoinsTest, CoinsStillFlyingAtTheResultAreNotCounted) {
     frames(3);
     ASSERT_NE(top(), g->runningScene());
     seconds(4);
-    EXPECT_EQ(g->battleCoins, 10);
+    EXPECT_EQ(g->battleCoins(), 10);
 }
 
 TEST_F(CoinsTest, CoinsFlyingLookRight) {

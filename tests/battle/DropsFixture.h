@@ -20,6 +20,7 @@
 #include "SaveRecord.h"
 #include "Scene.h"
 #include "SceneMessage.h"
+#include "Sound.h"
 #include "Sprite.h"
 
 namespace dropstest {
@@ -59,6 +60,7 @@ protected:
         std::filesystem::remove(GameData::saveFile() + ".tmp");
         std::memset(&m_saveData, 0, sizeof(m_saveData));
         GameData::create();
+        Sound::soundInit();
         m_saveData.levelReached = 1;
     }
 

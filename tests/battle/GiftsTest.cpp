@@ -51,7 +51,7 @@ TEST_F(GiftsTest, BoxDropsOnlyWhenTheGiftIsOfUse) {
         return [ammo, inHand](Game* g) {
             m_saveData.weaponEquip = 130;
             m_saveData.weaponStates[2].ammo = ammo;
-            g->currentWeaponId = inHand;
+            g->takeGun(inHand);
         };
     };
     auto carryProps = [](int equip, int a, int b) {
@@ -75,7 +75,7 @@ TEST_F(GiftsTest, BoxDropsOnlyWhenTheGiftIsOfUse) {
         {"ammo, rifle in hand", "a09", carryRifle(0, kRifleId), true},
         {"ammo, shotgun in hand", "a09", carryRifle(0, kShotgunId), false},
         {"ammo, rifle full", "a09", carryRifle(rifleMax, kRifleId), false},
-        {"ammo, no extra gun", "a09", [](Game* g) { m_saveData.weaponEquip = 100; g->currentWeaponId = kRifleId; }, false},
+        {"ammo, no extra gun", "a09", [](Game* g) { m_saveData.weaponEquip = 100; g->takeGun(kRifleId); }, false},
         {"items carried", "a10", carryProps(1200, 5, 19), true},
         {"an item at 20", "a10", carryProps(1200, 5, 20), false},
         {"no items", "a10", carryProps(0, 5, 5), false},
@@ -116,7 +116,9 @@ TEST_F(GiftsTest, RewardPopupPaysOncePerClaim) {
          [](Game* b) {
              m_saveData.weaponEquip = 130;
              m_saveData.weaponStates[2].ammo = 0;
-             b->currentWeaponId = kRifleId;
+             // Another gun in hand: the second tap lands on the field, and its shot must not
+             // be counted against the rifle's rounds.
+             b->takeGun(kSubMgunId);
          },
          [] { return static_cast<float>(m_saveData.weaponStates[2].ammo); }, static_cast<float>(rifleClip),
          "Weapons2.png"},
@@ -144,7 +146,7 @@ TEST_F(GiftsTest, RewardPopupPaysOncePerClaim) {
         EXPECT_FLOAT_EQ(board->scaleX(), 0.65f) << c.token;
         EXPECT_EQ(board->position(), Vec2(480, 320)) << c.token;
         EXPECT_FALSE(childrenShowing(board, c.picture).empty()) << c.token;
-        EXPECT_EQ(g->giftOverlays.size(), 1u) << c.token;
+        EXPECT_EQ(g->giftPopupsOpen(), 1u) << c.token;
         shot(std::string("popup-") + c.token + ".png");
 
         ImageItem* claim = buttonShowing(board, "getGift.png");
@@ -152,7 +154,7 @@ TEST_F(GiftsTest, RewardPopupPaysOncePerClaim) {
         tap(claim);
         tap(claim);
         EXPECT_NEAR(c.measure() - before, c.gain, 1e-4f) << c.token;
-        EXPECT_TRUE(g->giftOverlays.empty()) << c.token;
+        EXPECT_TRUE(g->giftPopupsOpen() == 0) << c.token;
         seconds(0.6f);
         EXPECT_EQ(popup(g), nullptr) << c.token;
         EXPECT_NEAR(c.measure() - before, c.gain, 1e-4f) << c.token;
@@ -168,7 +170,7 @@ TEST_F(GiftsTest, AmmoGiftCounterShowsTheNewCount) {
     m_saveData.weaponStates[2].ammo = 4;
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->currentWeaponId, kRifleId);
+    ASSERT_EQ(g->weaponInHand(), kRifleId);
     g->createGiftBox("a09", kDeath);
     seconds(kBoxOpens + 0.6f);
     Sprite* board = popup(g);
@@ -245,7 +247,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
         auto* overlay = dynamic_cast<PauseLayer*>(top()->children().at(0).get());
         ASSERT_NE(overlay, nullptr) << c.token;
         EXPECT_EQ(overlay->overlayLevel, 3) << c.token;
-        EXPECT_EQ(g->overlayCode, giftOverlayCode(3, c.message)) << c.token;
+        EXPECT_EQ(g->overlayCode(), giftOverlayCode(3, c.message)) << c.token;
         seconds(0.55f);
         shot(std::string("unlock-") + c.token + ".png");
 
@@ -257,7 +259,7 @@ TEST_F(GiftsTest, UnlockGiftGrantsOnceAndTheBattleHearsIt) {
         ASSERT_EQ(top(), battle) << c.token;
         frames(2);
         EXPECT_EQ(sceneMessage, kNoMessage) << c.token;
-        EXPECT_EQ(g->overlayLock, 0) << c.token;
+        EXPECT_EQ(g->overlayLocked(), false) << c.token;
         c.check();
         EXPECT_TRUE(savedAsInMemory()) << c.token;
     }
@@ -282,11 +284,11 @@ TEST_F(GiftsTest, UnlockGiftWaitsForAnOverlayBeingOpened) {
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
     Scene* battle = top();
-    g->overlayLock = 100;
+    g->lockOverlays(true);
     g->giveSomeEquipMent(unlockGiftCode(13));
     seconds(0.5f);
     EXPECT_EQ(top(), battle);
-    g->overlayLock = 0;
+    g->lockOverlays(false);
     seconds(0.15f);
     EXPECT_NE(top(), battle);
 }
@@ -296,7 +298,7 @@ TEST_F(GiftsTest, LastCreaturesGiftOpensBeforeTheWinBoard) {
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
     Scene* battle = top();
-    g->ended = true;
+    ASSERT_TRUE(g->requestEnd());
     g->scheduleOnce("gameWin", [g](float dt) { g->gameWin(dt); }, 1.0f);
     g->giveSomeEquipMent(unlockGiftCode(15));
     frames(2);
@@ -315,15 +317,17 @@ TEST_F(GiftsTest, LastCreaturesGiftOpensBeforeTheWinBoard) {
     EXPECT_EQ(board->overlayKind, kWinBoard);
 }
 
-// A gun that runs dry hands over with its weapon id: the trigger is let go, no overlay.
+// A gun that runs dry only lets go of the trigger: no overlay opens.
 TEST_F(GiftsTest, OutOfAmmunitionOnlyReleasesTheTrigger) {
     Game* g = startBattle(3);
     ASSERT_NE(g, nullptr);
     Scene* battle = top();
-    g->triggerHeld = true;
-    g->giveSomeEquipMent(kRifleId);
-    EXPECT_FALSE(g->triggerHeld);
-    EXPECT_EQ(g->overlayLock, 0);
+    App::get().queueTouch({engine::TouchEvent::Began, 1, {700, 300}});
+    frames(1);
+    ASSERT_TRUE(g->fingerOnField());
+    g->gunRanDry();
+    EXPECT_FALSE(g->fingerOnField());
+    EXPECT_EQ(g->overlayLocked(), false);
     EXPECT_TRUE(App::get().inputEnabled());
     frames(3);
     EXPECT_EQ(top(), battle);

@@ -55,8 +55,7 @@ protected:
             Crawl::createWithSpriteFrameName(std::string(nameStr[species]) + "_Walk0.png", species, code);
         if (!c) return nullptr;
         c->setX(x);
-        g->addChild(c);
-        g->monsters.push_back(c);
+        g->addCreature(c, c->z());
         if (species <= kBoss) c->setTarget(g->mainHouse());
         c->walk();
         return c.get();
@@ -67,8 +66,7 @@ protected:
         engine::Ptr<FieldItem> item = engine::make<FieldItem>();
         item->propKind = kind;
         item->createdAt = GameData::getTimeNow();
-        g->addChild(item);
-        g->items.push_back(item);
+        g->addItem(item);
         return item.get();
     }
 
@@ -79,14 +77,13 @@ protected:
         block->houseInit(kRoadBlockKind, nullptr);
         block->health = health;
         block->setPosition(x, 60);
-        g->addChild(block);
-        g->houses.push_back(block);
+        g->addHouse(block);
         return block.get();
     }
 
 
     static bool listed(Game* g, const Monster* m) {
-        for (const auto& p : g->monsters)
+        for (const auto& p : g->creatures())
             if (p.get() == m) return true;
         return false;
     }

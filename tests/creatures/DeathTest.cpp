@@ -48,7 +48,7 @@ TEST_F(CreatureTest, DyingWalkerHandsItsDropsToTheBattle) {
     EXPECT_FALSE(listed(g, croc));
     // The coin reaches the counter after its bounces and its flight.
     seconds(3);
-    EXPECT_EQ(g->battleCoins, 10);
+    EXPECT_EQ(g->battleCoins(), 10);
 }
 
 // Elites leave a lottery bag about half the time; plain creatures never do.
@@ -98,6 +98,6 @@ TEST_F(CreatureTest, NianFallsOnceAndLeavesAtOnce) {
     EXPECT_EQ(nian->parent(), nullptr);
     EXPECT_FALSE(listed(g, nian));
     EXPECT_TRUE(g->battleEnded());
-    EXPECT_EQ(g->nianPosition, at);
+    EXPECT_EQ(g->nianPosition(), at);
     EXPECT_EQ(nian->child(Crawl::kFireTag), nullptr);
 }

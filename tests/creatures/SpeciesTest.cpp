@@ -107,7 +107,7 @@ TEST_F(CreatureTest, BearAndHedgehogExplodeOnce) {
         EXPECT_FALSE(listed(g, w));
         EXPECT_EQ(played(50), 0);  // never the death sound
         seconds(4);
-        EXPECT_EQ(g->battleCoins, 0);  // and no coin
+        EXPECT_EQ(g->battleCoins(), 0);  // and no coin
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(CreatureTest, BossThrowsBarrelsThatBurstOnTheHouse) {
     ASSERT_GE(until([&] { return boss->state == Attacking; }, 2), 0);
     EXPECT_FLOAT_EQ(boss->x(), 780);
     Crawl* barrel = nullptr;
-    for (const auto& m : g->monsters)
+    for (const auto& m : g->creatures())
         if (m->species == kBarrel) barrel = static_cast<Crawl*>(m.get());
     ASSERT_NE(barrel, nullptr);
     Ptr<Crawl> keep(barrel);
@@ -138,7 +138,7 @@ TEST_F(CreatureTest, BossThrowsBarrelsThatBurstOnTheHouse) {
     // The boss keeps throwing: the next barrel comes within its pause of 2 to 4 s.
     ASSERT_GE(until(
                   [&] {
-                      for (const auto& m : g->monsters)
+                      for (const auto& m : g->creatures())
                           if (m->species == kBarrel && m.get() != barrel) return true;
                       return false;
                   },
@@ -157,7 +157,7 @@ TEST_F(CreatureTest, BossThrowsAtARoadBlockFromInsideTheUpdate) {
     EXPECT_GT(boss->x(), 820);
     EXPECT_LE(boss->x(), 880);
     int barrels = 0;
-    for (const auto& m : g->monsters) barrels += m->species == kBarrel;
+    for (const auto& m : g->creatures()) barrels += m->species == kBarrel;
     EXPECT_EQ(barrels, 1);
     // Its strike lands on the block (7800 × 3.05 / 100), not on the house.
     const float house = g->mainHouse()->health;
@@ -175,13 +175,13 @@ TEST_F(CreatureTest, NianThrowsFromItsSpotAndShrugsOffHits) {
     ASSERT_GE(until([&] { return nian->state == Attacking; }, 1), 0);
     EXPECT_FLOAT_EQ(nian->x(), 700);
     EXPECT_EQ(played(53), 0);
-    const size_t shots = g->bullets.size();
+    const size_t shots = g->bullets().size();
     seconds(0.75f);
     nian->attacked(1000, 0, 0);
     EXPECT_EQ(nian->state, Attacking);
-    ASSERT_GE(until([&] { return g->bullets.size() > shots; }, 0.2f), 0);
-    EXPECT_EQ(g->bullets.back()->kind, kLightningBullet);
-    EXPECT_EQ(g->bullets.back()->source, Vec2(700 + 130, nian->y() + 340));
+    ASSERT_GE(until([&] { return g->bullets().size() > shots; }, 0.2f), 0);
+    EXPECT_EQ(g->bullets().back()->kind, kLightningBullet);
+    EXPECT_EQ(g->bullets().back()->source, Vec2(700 + 130, nian->y() + 340));
     EXPECT_EQ(played(53), 1);
     // The attack lasts 1.2 + 0.9 + 0.3 s, then 0.5 s until the ripple and 1.8 s standing.
     const int ripples = countPictures(g, "weaves2.png");
@@ -222,8 +222,7 @@ TEST_F(CreatureTest, BarrelBurstsOnceWhateverSetsItOff) {
         Ptr<Crawl> barrel = Crawl::createWithSpriteFrameName("Barrel.png", kBarrel, 42);
         ASSERT_TRUE(barrel);
         barrel->setPosition(c.x, 300);
-        g->addChild(barrel);
-        g->monsters.push_back(barrel);
+        g->addCreature(barrel, barrel->z());
         c.trigger(barrel.get(), g);
         c.trigger(barrel.get(), g);  // a second time changes nothing
         EXPECT_TRUE(barrel->burst);

@@ -106,8 +106,8 @@ TEST_F(CreatureTest, MouseShootsFromItsSpotAndStrikesNothingItself) {
     EXPECT_GE(mouse->x(), 500);
     EXPECT_LT(mouse->x(), 800);
     // Its shot: a walker's gunshot from in front of it, in the battle's list at z-order 40.
-    ASSERT_FALSE(g->bullets.empty());
-    Bullet* shot = g->bullets.back().get();
+    ASSERT_FALSE(g->bullets().empty());
+    Bullet* shot = g->bullets().back().get();
     EXPECT_EQ(shot->kind, kGunshotBullet);
     EXPECT_EQ(shot->source, Vec2(mouse->x() - 100, mouse->y() + 40));
     EXPECT_EQ(shot->z(), 40);
@@ -161,7 +161,7 @@ TEST_F(CreatureTest, DestroyedRoadBlockReleasesItsStrikers) {
     EXPECT_LE(croc->x(), 560);
     ASSERT_GE(until([&] { return tortoise->target == watch; }, 3), 0);
     // Their bites (33 and 13.2 a strike) soon take the block's 40.
-    ASSERT_GE(until([&] { return g->houses.size() == 1; }, 3), 0);
+    ASSERT_GE(until([&] { return g->houses().size() == 1; }, 3), 0);
     EXPECT_EQ(watch->parent(), nullptr);
     // The tortoise is hit while its target is the fallen block: it pauses and strikes again.
     tortoise->attacked(100, 0, 0);

@@ -31,8 +31,6 @@ protected:
 }  // namespace
 
 TEST_F(GameDataStartTest, CreateReadiesEverythingAndWritesTheSave) {
-    SYSTEMBGM = 0;
-    SYSTEMVOICE = 0;
     engine::Clock::setFixed(localTime(2026, 7, 1, 10, 0, 0));
 
     GameData* data = GameData::create();
@@ -41,9 +39,6 @@ TEST_F(GameDataStartTest, CreateReadiesEverythingAndWritesTheSave) {
     EXPECT_EQ(data, m_recorder);
     EXPECT_EQ(GameData::getGameData(), data);
     EXPECT_EQ(GameData::getREcorder(), data);
-    EXPECT_EQ(SYSTEMBGM, 1);
-    EXPECT_EQ(SYSTEMVOICE, 1);
-    EXPECT_FLOAT_EQ(engine::Audio::musicVolume(), 66.6f);
     EXPECT_NE(dicText("PassNames", 41), "");
     EXPECT_EQ(m_saveData.levelReached, 0);
     EXPECT_EQ(m_saveData.batteryTime, GameData::getTimeNow());

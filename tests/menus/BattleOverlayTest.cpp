@@ -39,10 +39,10 @@ protected:
     }
     BattleState stateOf(Game* g) {
         BattleState s;
-        s.waves = g->waveIndex;
-        s.coins = g->battleCoins;
+        s.waves = g->waveIndex();
+        s.coins = g->battleCoins();
         s.house = g->mainHouse() ? g->mainHouse()->health : -1;
-        for (const auto& m : g->monsters) s.creatures.push_back(m->position());
+        for (const auto& m : g->creatures()) s.creatures.push_back(m->position());
         return s;
     }
     // Steps until `battleFrames` frames have run with the battle on top; false when the
@@ -92,7 +92,7 @@ TEST_F(BattleOverlayTest, PauseAndResumeLeaveTheBattleWhereItWas) {
     ASSERT_EQ(top(), battle);
     EXPECT_EQ(stateOf(game), atPause);
     ASSERT_TRUE(runBattle(battle, played, kTotal));
-    EXPECT_EQ(game->overlayLock, 0);
+    EXPECT_EQ(game->overlayLocked(), false);
     EXPECT_EQ(stateOf(game), expected);
 }
 
@@ -115,7 +115,7 @@ TEST_F(BattleOverlayTest, ReviveStandsTheHouseUpAndTheBattleGoesOn) {
     EXPECT_EQ(m_saveData.revivePotions, 0);
     EXPECT_EQ(house->health, house->maxHealth);
     EXPECT_FALSE(game->battleEnded());
-    EXPECT_EQ(game->overlayLock, 0);
+    EXPECT_EQ(game->overlayLocked(), false);
 
     // The battle can be lost again, and this time the offer is declined.
     house->health = 0;

@@ -29,7 +29,7 @@ TEST_F(MapBotTest, TapsTheNewestLevelAndStartsItFromTheSelection) {
     openMap(3);
     desktop::AutoPlayer bot;
     ASSERT_TRUE(playToBattle(bot, 10));
-    EXPECT_EQ(Game::current()->level, 3);
+    EXPECT_EQ(Game::current()->level(), 3);
     EXPECT_EQ(m_saveData.battery, 3);
     EXPECT_EQ(bot.clockJumps(), 0);
 }
@@ -41,7 +41,7 @@ TEST_F(MapBotTest, WithAnEmptyBatteryItWaitsForAUnitAndThenPlays) {
     desktop::AutoPlayer bot;
     ASSERT_TRUE(playToBattle(bot, 30));
     EXPECT_GE(bot.clockJumps(), 1);
-    EXPECT_EQ(Game::current()->level, 2);
+    EXPECT_EQ(Game::current()->level(), 2);
     EXPECT_EQ(m_saveData.battery, 0);  // the unit waited for went into this battle
 }
 

@@ -155,7 +155,7 @@ TEST_P(SelectionBattle, TheBattleButtonWritesTheChoiceSpendsAUnitAndStartsTheLev
     pressGo(p);
     seconds(0.5f);
     ASSERT_NE(Game::current(), nullptr);
-    EXPECT_EQ(Game::current()->level, 3);
+    EXPECT_EQ(Game::current()->level(), 3);
     GameData::read();
     EXPECT_EQ(m_saveData.weaponEquip, c.weaponEquip);
     EXPECT_EQ(m_saveData.propEquip, c.propEquip);
@@ -186,7 +186,7 @@ TEST_F(SelectionTest, TheNewYearSelectionStartsTheNewYearBattle) {
     pressGo(p);
     seconds(0.5f);
     ASSERT_NE(Game::current(), nullptr);
-    EXPECT_EQ(Game::current()->level, -1);
+    EXPECT_EQ(Game::current()->level(), -1);
 }
 
 }  // namespace

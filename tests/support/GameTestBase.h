@@ -22,6 +22,7 @@
 #include "SaveRecord.h"
 #include "Scene.h"
 #include "SceneMessage.h"
+#include "Sound.h"
 #include "Sprite.h"
 
 namespace gametest {
@@ -65,6 +66,7 @@ protected:
         engine::FrameCache::clear();
         ASSERT_TRUE(loadSheets()) << "the generated pictures are missing from " << MG_RESOURCES_DIR;
         GameData::create();  // the directory is empty: a first-start record, saved
+        Sound::soundInit();  // as the loading scene does next
         clearMessages();
     }
     void TearDown() override {

@@ -1,0 +1,5 @@
+#include "Routes.h"
+
+#include "Game.h"
+
+engine::Ptr<engine::Scene> Routes::battle(int level) { return Game::scene(level); }
