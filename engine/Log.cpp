@@ -12,24 +12,39 @@ LogSink& sink() {
     return s;
 }
 bool quiet = false;
-}  // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string format(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string line;
-    if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), static_cast<size_t>(n));
-    }
-    va_end(args);
+    if (n <= 0) return {};
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, args);
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+void emit(const std::string& line, bool warning) {
     if (sink()) sink()(line);
-    if (!quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    if (warning) std::fprintf(stderr, "warning: %s\n", line.c_str());
+    else if (!quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
+}  // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    emit(line, false);
+}
+
+void logWarning(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    emit(line, true);
 }
 
 LogSink setLogSink(LogSink s) {
