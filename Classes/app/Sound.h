@@ -37,6 +37,9 @@ public:
     static void stopEffectLoop(unsigned handle);
     static bool soundDestory();
 
+    // The volume of a settings-board step: 0, 1, 2 → 33.3, 66.6, 99.9; 3 is off.
+    static float stepVolume(int step);
+
     static void setMusicVolume(float volume);
     static void setEffectVolume(float volume);
 

@@ -21,6 +21,10 @@ struct RunOptions {
     bool strictAssets = false;
     std::optional<int> level;
     bool autoplay = false;
+    // The desktop program's own switches (see parseDesktopOption).
+    bool version = false;
+    bool verbose = false;   // information log lines in a window too
+    std::string audioLog;   // "" = no audio log
 };
 
 struct ParseResult {
@@ -34,5 +38,13 @@ ParseResult parseRunOptions(const std::vector<std::string>& args);
 std::optional<long long> parseLocalTime(const std::string& text);
 
 std::string usage();
+
+// "marshguard 1.0.0": what --version prints.
+std::string versionText();
+
+// The switches of the desktop program itself: --version, --verbose, --audio-log FILE.
+// Returns false when args[i] is none of them; otherwise consumes it (and its value, moving i)
+// and sets `error` when the value is missing.
+bool parseDesktopOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error);
 
 }  // namespace desktop
