@@ -8,6 +8,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libcairo2-dev libvorbis-dev libmp3lame-dev
   libjpeg-dev libpng-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  # the manual page, the Debian package (dpkg-shlibdeps needs file) and the checks of the
+  # menu entry and the metainfo
+  help2man dpkg-dev file appstream desktop-file-utils
 )
 
 missing=()
