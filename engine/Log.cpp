@@ -54,5 +54,6 @@ LogSink setLogSink(LogSink s) {
 }
 
 void setLogQuiet(bool q) { quiet = q; }
+bool logQuiet() { return quiet; }
 
 }  // namespace engine

@@ -18,5 +18,6 @@ LogSink setLogSink(LogSink sink);
 
 // Silences the information lines on stderr while keeping any sink and every warning.
 void setLogQuiet(bool quiet);
+bool logQuiet();
 
 }  // namespace engine
