@@ -6,7 +6,8 @@
 
 #include <string>
 
-// The music and effect settings of the settings board, 1 at start-up and not saved.
+// The music and effect steps of the settings board (0..3), 1 at start-up; the game does not
+// save them (the desktop program keeps them in its own settings file).
 extern int SYSTEMBGM;
 extern int SYSTEMVOICE;
 
