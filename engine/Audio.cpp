@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -31,6 +32,7 @@ struct State {
     // so stopping an older handle never stops the newer sound.
     unsigned channelHandle[kChannels] = {};
     std::vector<std::string> journal;
+    Audio::Listener listener;
 };
 
 State& st() {
@@ -40,7 +42,20 @@ State& st() {
 
 int toMixer(float percent) { return static_cast<int>(std::clamp(percent, 0.0f, 100.0f) / 100.0f * MIX_MAX_VOLUME + 0.5f); }
 
-void note(std::string line) { st().journal.push_back(std::move(line)); }
+void tell(const std::string& event) {
+    if (st().listener) st().listener(event);
+}
+
+void note(std::string line) {
+    tell(line);
+    st().journal.push_back(std::move(line));
+}
+
+void tellVolume(const char* what, float percent) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s volume %.1f", what, percent);
+    tell(buf);
+}
 
 bool resolve(const std::string& name, std::string& path) {
     path = Files::fullPath(name);
@@ -49,7 +64,7 @@ bool resolve(const std::string& name, std::string& path) {
         if (st().checked.insert(name).second) Files::checkWhole(name, path);
         return true;
     }
-    if (st().missing.insert(name).second) log("missing sound: %s", name.c_str());
+    if (st().missing.insert(name).second) logWarning("missing sound: %s", name.c_str());
     return false;
 }
 
@@ -60,7 +75,7 @@ Mix_Music* musicFor(const std::string& name) {
     Mix_Music* m = nullptr;
     if (resolve(name, path) && st().open) {
         m = Mix_LoadMUS(path.c_str());
-        if (!m) log("cannot open music %s: %s", name.c_str(), Mix_GetError());
+        if (!m) logWarning("cannot open music %s: %s", name.c_str(), Mix_GetError());
     }
     st().music[name] = m;
     return m;
@@ -73,7 +88,7 @@ Mix_Chunk* chunkFor(const std::string& name) {
     Mix_Chunk* c = nullptr;
     if (resolve(name, path) && st().open) {
         c = Mix_LoadWAV(path.c_str());
-        if (!c) log("cannot open sound %s: %s", name.c_str(), Mix_GetError());
+        if (!c) logWarning("cannot open sound %s: %s", name.c_str(), Mix_GetError());
     }
     st().chunks[name] = c;
     return c;
@@ -92,7 +107,7 @@ void Audio::init(Backend wanted) {
             s.open = true;
             s.backend = Backend::Mixer;
         } else {
-            log("no audio device (%s): sounds are recorded, not played", SDL_GetError());
+            logWarning("no audio device (%s): sounds are recorded, not played", SDL_GetError());
         }
     }
 }
@@ -157,6 +172,7 @@ void Audio::resumeMusic() {
 }
 
 void Audio::setMusicVolume(float percent) {
+    tellVolume("music", percent);
     st().musicVolume = percent;
     if (st().open) Mix_VolumeMusic(toMixer(percent));
 }
@@ -190,6 +206,7 @@ void Audio::stopEffect(unsigned handle) {
 }
 
 void Audio::setEffectVolume(float percent) {
+    tellVolume("effect", percent);
     st().effectVolume = percent;
     if (st().open) Mix_Volume(-1, toMixer(percent));
 }
@@ -198,5 +215,6 @@ float Audio::effectVolume() { return st().effectVolume; }
 
 const std::vector<std::string>& Audio::journal() { return st().journal; }
 void Audio::clearJournal() { st().journal.clear(); }
+void Audio::setListener(Listener listener) { st().listener = std::move(listener); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     // "stop 12", ...).
     static const std::vector<std::string>& journal();
     static void clearJournal();
+
+    // Called with every journal line and with every volume change ("music volume 66.6",
+    // "effect volume 0"), whatever the backend; nullptr = nobody listens. The runner's
+    // --audio-log writes these lines to a file.
+    using Listener = std::function<void(const std::string& event)>;
+    static void setListener(Listener listener);
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ Font* Font::get(int size) {
     if (ready) f = TTF_OpenFont(fontPath().c_str(), size);
     if (!f) {
         static bool reported = false;
-        if (!reported) log("cannot open the font %s: %s", fontPath().c_str(), TTF_GetError());
+        if (!reported) logWarning("cannot open the font %s: %s", fontPath().c_str(), TTF_GetError());
         reported = true;
         fonts()[size] = nullptr;  // don't try this size again
         return nullptr;

@@ -28,13 +28,13 @@ float pixels(const Value* v) { return static_cast<float>(std::clamp<int64_t>(v->
 bool FrameCache::loadSheet(const std::string& plistName) {
     PlistResult list = loadPlist(plistName);
     if (!list.root || !list.root->isDict()) {
-        log("cannot load frame list %s: %s", plistName.c_str(), list.error.empty() ? "not a dictionary" : list.error.c_str());
+        logWarning("cannot load frame list %s: %s", plistName.c_str(), list.error.empty() ? "not a dictionary" : list.error.c_str());
         return false;
     }
     std::string picture = list.root->stringFor("picture");
     Value* framesDict = list.root->find("frames");
     if (picture.empty() || !framesDict || !framesDict->isDict()) {
-        log("frame list %s has no picture or frames", plistName.c_str());
+        logWarning("frame list %s has no picture or frames", plistName.c_str());
         return false;
     }
     // The picture lies beside its frame list.
@@ -46,7 +46,7 @@ bool FrameCache::loadSheet(const std::string& plistName) {
     std::string path = Files::fullPath(dir + picture);
     Ptr<Texture> texture;
     if (path.empty())
-        log("missing picture %s of %s", (dir + picture).c_str(), plistName.c_str());
+        logWarning("missing picture %s of %s", (dir + picture).c_str(), plistName.c_str());
     else {
         // A damaged picture is reported and still used for whatever it decodes to.
         Files::checkWhole(dir + picture, path);
@@ -54,7 +54,7 @@ bool FrameCache::loadSheet(const std::string& plistName) {
     }
     for (const auto& [name, r] : framesDict->entries()) {
         if (!r->isArray() || r->size() != 4) {
-            log("frame %s in %s is malformed", name.c_str(), plistName.c_str());
+            logWarning("frame %s in %s is malformed", name.c_str(), plistName.c_str());
             continue;
         }
         Rect rect(pixels(r->at(0)), pixels(r->at(1)), pixels(r->at(2)), pixels(r->at(3)));
@@ -71,7 +71,7 @@ Frame* FrameCache::peek(const std::string& name) {
 Frame* FrameCache::find(const std::string& name) {
     Frame* f = peek(name);
     if (!f && reported().insert(name).second) {
-        log("missing frame: %s", name.c_str());
+        logWarning("missing frame: %s", name.c_str());
         Files::noteMissing(name);
     }
     return f;

@@ -13,36 +13,37 @@ LogSink& sink() {
 }
 bool quiet = false;
 
-void emit(bool always, const char* format, va_list args) {
+std::string format(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string line;
-    if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), static_cast<size_t>(n));
-    }
-    if (sink()) sink()(line);
-    if (always || !quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    if (n <= 0) return {};
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, args);
+    return std::string(buf.data(), static_cast<size_t>(n));
 }
 
+enum class Level { Info, Warning, Error };
+
+void emit(const std::string& line, Level level) {
+    if (sink()) sink()(line);
+    if (level == Level::Warning) std::fprintf(stderr, "warning: %s\n", line.c_str());
+    else if (level == Level::Error || !quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
 }  // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    emit(false, format, args);
-    va_end(args);
-}
+// Formats the arguments after fmt and hands the line on at `level`.
+#define MG_LOG_AT(level)                  \
+    va_list args;                         \
+    va_start(args, fmt);                  \
+    std::string line = format(fmt, args); \
+    va_end(args);                         \
+    emit(line, level)
 
-void logError(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    emit(true, format, args);
-    va_end(args);
-}
+void log(const char* fmt, ...) { MG_LOG_AT(Level::Info); }
+void logWarning(const char* fmt, ...) { MG_LOG_AT(Level::Warning); }
+void logError(const char* fmt, ...) { MG_LOG_AT(Level::Error); }
 
 LogSink setLogSink(LogSink s) {
     LogSink old = std::move(sink());
@@ -51,5 +52,6 @@ LogSink setLogSink(LogSink s) {
 }
 
 void setLogQuiet(bool q) { quiet = q; }
+bool logQuiet() { return quiet; }
 
 }  // namespace engine

@@ -123,13 +123,13 @@ bool Particles::readSettings(const Value& d, Settings& s, std::string& error) {
 Ptr<Particles> Particles::create(const std::string& file) {
     PlistResult r = loadPlist(file);
     if (!r.root) {
-        log("no particle system: %s", r.error.c_str());
+        logWarning("no particle system: %s", r.error.c_str());
         return nullptr;
     }
     Settings s;
     std::string error;
     if (!readSettings(*r.root, s, error)) {
-        log("no particle system: %s: %s", file.c_str(), error.c_str());
+        logWarning("no particle system: %s: %s", file.c_str(), error.c_str());
         return nullptr;
     }
     return create(s, seedFor(file));

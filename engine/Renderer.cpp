@@ -33,19 +33,19 @@ void outputSize(int& w, int& h) {
 bool Renderer::openWindow(const std::string& title, int width, int height) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("cannot start video: %s", SDL_GetError());
+        logWarning("cannot start video: %s", SDL_GetError());
         return false;
     }
     gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!gWindow) {
-        log("cannot open a window: %s", SDL_GetError());
+        logWarning("cannot open a window: %s", SDL_GetError());
         return false;
     }
     gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) {
-        log("cannot create a renderer: %s", SDL_GetError());
+        logWarning("cannot create a renderer: %s", SDL_GetError());
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -117,7 +117,7 @@ Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target || !pixels) {
-        log("cannot create a snapshot: %s", SDL_GetError());
+        logWarning("cannot create a snapshot: %s", SDL_GetError());
         if (target) SDL_DestroyTexture(target);
         if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
@@ -133,7 +133,7 @@ Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     SDL_SetRenderTarget(gRenderer, previous);
     SDL_DestroyTexture(target);
     if (!read) {
-        log("cannot read a snapshot: %s", SDL_GetError());
+        logWarning("cannot read a snapshot: %s", SDL_GetError());
         SDL_FreeSurface(pixels);
         return nullptr;
     }
@@ -172,7 +172,7 @@ bool Renderer::savePNG(const std::string& path) {
     SDL_Surface* s = readFrame();
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log("cannot write %s: %s", path.c_str(), IMG_GetError());
+    if (!ok) logWarning("cannot write %s: %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
 }

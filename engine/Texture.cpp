@@ -88,7 +88,7 @@ void Texture::decode() {
     SDL_Surface* raw = IMG_Load(path_.c_str());
     if (!raw) {
         failed_ = true;
-        log("cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
+        logWarning("cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
         return;
     }
     // Pictures with alpha usually arrive as RGBA already: keep them rather than copy 32 MB.
@@ -155,7 +155,7 @@ Ptr<Texture> TextureStore::get(const std::string& name) {
     if (it != store().end()) return it->second;
     std::string path = Files::fullPath(name);
     if (path.empty()) {
-        log("missing picture: %s", name.c_str());
+        logWarning("missing picture: %s", name.c_str());
         store()[name] = nullptr;  // log once per name
         return nullptr;
     }

@@ -8,7 +8,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libcairo2-dev libvorbis-dev libmp3lame-dev
   libjpeg-dev libpng-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz targets (clang's libFuzzer)
   clang libclang-rt-14-dev
+  # the manual page, the Debian package (dpkg-shlibdeps needs file) and the checks of the
+  # menu entry and the metainfo
+  help2man dpkg-dev file appstream desktop-file-utils
 )
 
 missing=()

@@ -59,6 +59,11 @@ void Sound::playEffectForever(int) {}
 void Sound::stopEffectLoop(unsigned) {}
 bool Sound::soundDestory() { return true; }
 
+float Sound::stepVolume(int step) {
+    static const float volumes[4] = {33.3f, 66.6f, 99.9f, 0};
+    return step >= 0 && step < 4 ? volumes[step] : kStartVolume;
+}
+
 void Sound::setMusicVolume(float volume) { engine::Audio::setMusicVolume(volume); }
 void Sound::setEffectVolume(float volume) { engine::Audio::setEffectVolume(volume); }
 

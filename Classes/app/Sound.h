@@ -6,7 +6,8 @@
 
 #include <string>
 
-// The music and effect settings of the settings board, 1 at start-up and not saved.
+// The music and effect steps of the settings board (0..3), 1 at start-up; the game does not
+// save them (the desktop program keeps them in its own settings file).
 extern int SYSTEMBGM;
 extern int SYSTEMVOICE;
 
@@ -37,6 +38,9 @@ public:
     static void playEffectForever(int n);
     static void stopEffectLoop(unsigned handle);
     static bool soundDestory();
+
+    // The volume of a settings-board step: 0, 1, 2 → 33.3, 66.6, 99.9; 3 is off.
+    static float stepVolume(int step);
 
     static void setMusicVolume(float volume);
     static void setEffectVolume(float volume);

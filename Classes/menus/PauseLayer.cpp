@@ -1,5 +1,7 @@
 #include "PauseLayer.h"
 
+#include <algorithm>
+
 #include "Actions.h"
 #include "App.h"
 #include "ColorLayer.h"
@@ -136,11 +138,34 @@ MenuItem* PauseLayer::addTextButton(Sprite* board, Vec2 at, const std::string& c
     return button.get();
 }
 
+void PauseLayer::matchCaptionSizes(const std::vector<MenuItem*>& buttons) {
+    std::vector<Label*> captions;
+    float scale = 1;
+    for (MenuItem* b : buttons)
+        for (const auto& c : b->children())
+            if (auto* label = dynamic_cast<Label*>(c.get())) {
+                captions.push_back(label);
+                scale = std::min(scale, label->scale());
+            }
+    for (Label* label : captions) label->setScale(scale);
+}
+
+void PauseLayer::fitRowText(Label* label, const std::string& text, Vec2 textAt, float digitsX) {
+    // The text has the wood from the row's rounded end to a little before the digits.
+    constexpr float kEnd = 14, kGap = 10;
+    label->setText(text);
+    const float room = digitsX - kGap - kEnd;
+    label->setScale(label->width() > room ? room / label->width() : 1);
+    const float half = label->width() * label->scaleX() / 2;
+    textAt.x = std::clamp(textAt.x, kEnd + half, std::max(kEnd + half, digitsX - kGap - half));
+    label->setPosition(textAt);
+}
+
 Ptr<Sprite> PauseLayer::makeRow(const char* frame, const std::string& text, Vec2 textAt, const std::string& digits,
                                 Vec2 digitsAt) {
     Ptr<Sprite> row = Sprite::createWithFrameName(frame);
     Ptr<Label> label = Label::create(text, 35);
-    label->setPosition(textAt);
+    fitRowText(label.get(), text, textAt, digitsAt.x);
     row->addChild(label, 1, kRowTextTag);
     Ptr<CharMapLabel> number = CharMapLabel::create("numbers5.png", 25, 41, U'0', digits);
     number->setScale(0.8f);

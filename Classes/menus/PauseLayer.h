@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "CharMapLabel.h"
 #include "Menu.h"
@@ -26,6 +27,10 @@
 
 // Coins paid for the first clear of levels 1..42 (entry 0 is never used).
 extern const int passRewardCoins[43];
+
+namespace engine {
+class Label;
+}
 
 class PauseLayer : public engine::Layer {
 public:
@@ -97,6 +102,10 @@ public:
     engine::Ptr<engine::CharMapLabel> totalLabel;
     bool rowsSettled = false;
 
+    // Sets a row's text centred on `textAt`; a text too long for that moves right, and shrinks
+    // if it would still reach the digits at `digitsX`.
+    static void fitRowText(engine::Label* label, const std::string& text, engine::Vec2 textAt, float digitsX);
+
 private:
     void addBackdrop(const engine::Ptr<engine::Texture>& snapshot);
     // A fresh board in place of the old one, filled by `build`, swinging in.
@@ -113,7 +122,12 @@ private:
     static constexpr engine::Size kTextButtonSize{100, 72};
     engine::MenuItem* addTextButton(engine::Sprite* board, engine::Vec2 at, const std::string& caption, float fontSize,
                                     engine::Vec2 captionAt, bool cornerAnchor, std::function<void(engine::Node*)> cb);
-    // A result row ("EndGameLabels1/2.png") with its text and digits.
+    // Shrinks the captions of a row of text buttons to the size of the smallest, so the row
+    // reads at one size.
+    static void matchCaptionSizes(const std::vector<engine::MenuItem*>& buttons);
+    // A result row ("EndGameLabels1/2.png") with its text and digits, the text placed by
+    // fitRowText.
+
     engine::Ptr<engine::Sprite> makeRow(const char* frame, const std::string& text, engine::Vec2 textAt,
                                         const std::string& digits, engine::Vec2 digitsAt);
     // The coin and total rows of the win and lose boards, and the count-up from 0.

@@ -37,12 +37,12 @@ void addLabel(Node* board, const std::string& text, float size, Vec2 at, Color3B
 }  // namespace
 
 void PauseLayer::pauseInterface(Sprite* board) {
-    addTextButton(board, {461, 207}, dicText("PauseLayer", 2), 30, {10, 16}, true,
-                  [this](Node* n) { resumeCallBack(n); });
-    addTextButton(board, {341, 207}, dicText("PauseLayer", 1), 30, {10, 16}, true,
-                  [this](Node* n) { toSettingCallBack(n); });
-    addTextButton(board, {221, 207}, dicText("PauseLayer", 0), 30, {10, 16}, true,
-                  [this](Node* n) { passCallBack(n); });
+    matchCaptionSizes({addTextButton(board, {461, 207}, dicText("PauseLayer", 2), 30, {10, 16}, true,
+                                     [this](Node* n) { resumeCallBack(n); }),
+                       addTextButton(board, {341, 207}, dicText("PauseLayer", 1), 30, {10, 16}, true,
+                                     [this](Node* n) { toSettingCallBack(n); }),
+                       addTextButton(board, {221, 207}, dicText("PauseLayer", 0), 30, {10, 16}, true,
+                                     [this](Node* n) { passCallBack(n); })});
 
     Ptr<Sprite> picture = Sprite::createWithFrameName("EndGameTable7.png");
     picture->setPosition(341, 334);

@@ -29,7 +29,9 @@ int firstClearReward(int level) { return level >= 1 && level <= kLastLevel ? pas
 
 void setRow(Sprite* row, const std::string& text, int digits) {
     if (!row) return;
-    if (auto* label = dynamic_cast<Label*>(row->child(PauseLayer::kRowTextTag))) label->setText(text);
+    // Only the coin row changes its text: its places are those of addCoinRows.
+    if (auto* label = dynamic_cast<Label*>(row->child(PauseLayer::kRowTextTag)))
+        PauseLayer::fitRowText(label, text, {86, 29}, 314);
     if (auto* number = dynamic_cast<CharMapLabel*>(row->child(PauseLayer::kRowDigitsTag)))
         number->setText(std::to_string(digits));
 }

@@ -119,7 +119,8 @@ void ShopPopups::gift() {
     amountLabel->setPosition(300, 200);
     board->addChild(amountLabel);
 
-    Ptr<Label> message = Label::create(dicText("fuckTheGift_8", leaveMode_ ? 6 : 7), 28, {580, 0});
+    // Narrow enough to stay inside the board's wooden frame at the top of its pulse (× 1.15).
+    Ptr<Label> message = Label::create(dicText("fuckTheGift_8", leaveMode_ ? 6 : 7), 24, {460, 0});
     message->setTextColor({255, 0, 60});
     message->setPosition(300, 136);
     if (leaveMode_) message->run(Forever(Sequence({ScaleTo(0.5f, 1.15f), ScaleTo(0.5f, 1)})));

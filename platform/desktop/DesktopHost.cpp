@@ -14,7 +14,7 @@ bool DesktopHost::statistics(int kind, const std::string& text) {
     if (analyticsFile_.empty()) return true;
     FILE* f = std::fopen(analyticsFile_.c_str(), "a");
     if (!f) {
-        engine::log("cannot append to %s", analyticsFile_.c_str());
+        engine::logWarning("cannot append to %s", analyticsFile_.c_str());
         return true;
     }
     std::fprintf(f, "%d\t%s\n", kind, text.c_str());

@@ -1,11 +1,31 @@
 #include "Display.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Files.h"
 #include "Renderer.h"
 
 namespace desktop {
 
-bool openDisplay(bool headless) {
-    return headless ? engine::Renderer::openHeadless() : engine::Renderer::openWindow(kWindowTitle, 960, 640);
+namespace {
+void setIcon(SDL_Window* window) {
+    const std::string path = engine::Files::fullPath(kWindowIcon);
+    if (path.empty()) return;
+    if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+}  // namespace
+
+bool openDisplay(bool headless, const DesktopSettings& settings) {
+    if (headless) return engine::Renderer::openHeadless();
+    if (!engine::Renderer::openWindow(kWindowTitle, settings.width, settings.height)) return false;
+    SDL_Window* window = engine::Renderer::window();
+    setIcon(window);
+    if (settings.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return true;
 }
 
 }  // namespace desktop

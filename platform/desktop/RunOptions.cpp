@@ -103,6 +103,8 @@ ParseResult parseRunOptions(const std::vector<std::string>& args) {
                           ".." + std::to_string(kLastYear) + ", not '" + v + "'";
                 return r;
             }
+        } else if (parseDesktopOption(args, i, o, r.error)) {
+            if (!r.error.empty()) return r;
         } else {
             r.error = "unknown option '" + a + "' (try --help)";
             return r;
@@ -130,8 +132,27 @@ std::string usage() {
            "                        line per battle; exit 0 when every battle was won, 1 otherwise;\n"
            "                        a --script runs after it\n"
            "  --autoplay-levels K   the bot plays K battles (default 1), waiting for energy when needed\n"
+           "  --audio-log FILE      write every music and effect play, stop, pause, resume and volume\n"
+           "                        change as a line FRAME<TAB>EVENT\n"
+           "  --verbose             print the game's log lines in a window too (or MG_VERBOSE=1)\n"
+           "  --version             print the version and exit\n"
            "  --help                this text\n"
            "In a window: the mouse is the finger, Esc or Backspace the back key, F11 or Alt+Enter full screen.\n";
+}
+
+std::string versionText() { return std::string("marshguard ") + MG_VERSION + "\n"; }
+
+bool parseDesktopOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error) {
+    const std::string& a = args[i];
+    if (a == "--version") o.version = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--audio-log") {
+        if (i + 1 >= args.size()) error = a + " needs a value";
+        else o.audioLog = args[++i];
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace desktop

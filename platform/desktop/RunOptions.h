@@ -22,6 +22,10 @@ struct RunOptions {
     std::optional<int> level;
     bool autoplay = false;
     int autoplayLevels = 1;  // battles the bot plays
+    // The desktop program's own switches (see parseDesktopOption).
+    bool version = false;
+    bool verbose = false;   // information log lines in a window too
+    std::string audioLog;   // "" = no audio log
 };
 
 struct ParseResult {
@@ -38,5 +42,13 @@ inline constexpr int kLastYear = 2099;
 std::optional<long long> parseLocalTime(const std::string& text);
 
 std::string usage();
+
+// "marshguard 1.0.0": what --version prints.
+std::string versionText();
+
+// The switches of the desktop program itself: --version, --verbose, --audio-log FILE.
+// Returns false when args[i] is none of them; otherwise consumes it (and its value, moving i)
+// and sets `error` when the value is missing.
+bool parseDesktopOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error);
 
 }  // namespace desktop

@@ -13,10 +13,12 @@
 
 #include "App.h"
 #include "AppDelegate.h"
+#include "AudioLog.h"
 #include "AutoPlayer.h"
 #include "Audio.h"
 #include "Clock.h"
 #include "DesktopHost.h"
+#include "DesktopSettings.h"
 #include "Display.h"
 #include "Files.h"
 #include "GameData.h"
@@ -28,6 +30,8 @@
 #include "SaveRecord.h"
 #include "SceneDump.h"
 #include "Script.h"
+#include "Sound.h"
+#include "StopSignal.h"
 
 namespace desktop {
 
@@ -41,11 +45,63 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// The build tree keeps the resources in Resources beside the program; an installed copy in
+// ../share/marshguard (bin/marshguard → share/marshguard), so it runs from anywhere.
 std::string besideBinary(const char* argv0) {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) self = fs::absolute(argv0, ec);
-    return (self.parent_path() / "Resources").string();
+    fs::path beside = self.parent_path() / "Resources";
+    fs::path installed = self.parent_path().parent_path() / "share" / "marshguard";
+    if (!fs::is_directory(beside, ec) && fs::is_directory(installed, ec)) return installed.string();
+    return beside.string();
+}
+
+// What a run keeps beside the game: the host bridge, the settings as last stored, and
+// whether the window was closed.
+struct Session {
+    DesktopHost& host;
+    std::string settingsPath;
+    DesktopSettings stored;
+    bool closed = false;
+    bool stopping() const { return closed || host.quitRequested() || StopSignal::requested(); }
+};
+
+// The game starts the steps at 1; the desktop program puts back the ones of the last run.
+void restoreSoundSteps(const DesktopSettings& s) {
+    SYSTEMBGM = s.music;
+    SYSTEMVOICE = s.effects;
+    Sound::setMusicVolume(Sound::stepVolume(SYSTEMBGM));
+    Sound::setEffectVolume(Sound::stepVolume(SYSTEMVOICE));
+}
+
+// The settings as they are now; `withWindow` also reads full screen and the window size.
+DesktopSettings currentSettings(const DesktopSettings& stored, bool withWindow) {
+    DesktopSettings now = stored;
+    now.music = SYSTEMBGM;
+    now.effects = SYSTEMVOICE;
+    SDL_Window* w = engine::Renderer::window();
+    if (!withWindow || !w) return now;
+    now.fullscreen = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A full-screen window keeps the size it had before, so leaving full screen restores it.
+    if (!now.fullscreen) SDL_GetWindowSize(w, &now.width, &now.height);
+    return now;
+}
+
+// Called after every frame: a changed step on the settings board is written at once.
+void keepSettings(Session& s, bool withWindow = false) {
+    DesktopSettings now = currentSettings(s.stored, withWindow);
+    if (now == s.stored) return;
+    if (now.save(s.settingsPath)) s.stored = now;
+    else engine::logWarning("cannot write the settings to %s", s.settingsPath.c_str());
+}
+
+// Reads the window's events while a script or the bot drives the game: only the close
+// button (or the quit SDL makes of it) matters then.
+void pumpWindow(Session& s) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) s.closed = true;
 }
 
 bool writable(const std::string& dir) {
@@ -62,24 +118,25 @@ bool writable(const std::string& dir) {
 void touch(engine::TouchEvent::Phase phase, float x, float y) { App::get().queueTouch({phase, 0, {x, y}}); }
 
 // Runs the commands of a script; `show` draws every frame (window mode).
-int playScript(const std::vector<Command>& commands, DesktopHost& host, bool show) {
+int playScript(const std::vector<Command>& commands, Session& session, bool show) {
     auto frame = [&]() {
         App::get().step();
+        keepSettings(session);
         if (show) {
             engine::Renderer::drawFrame();
-            SDL_PumpEvents();
+            pumpWindow(session);
         }
     };
     for (const Command& c : commands) {
-        if (host.quitRequested()) break;
+        if (session.stopping()) break;
         switch (c.kind) {
             case Command::Wait: {
                 long n = std::lround(c.number / App::kStep);
-                for (long i = 0; i < n && !host.quitRequested(); ++i) frame();
+                for (long i = 0; i < n && !session.stopping(); ++i) frame();
                 break;
             }
             case Command::Frames:
-                for (long i = 0; i < static_cast<long>(c.number) && !host.quitRequested(); ++i) frame();
+                for (long i = 0; i < static_cast<long>(c.number) && !session.stopping(); ++i) frame();
                 break;
             case Command::Tap:
                 touch(engine::TouchEvent::Began, c.x, c.y);
@@ -135,16 +192,16 @@ engine::Vec2 toDesign(int mx, int my) {
 }
 
 // The window loop: real time is accumulated and run in whole 1/60 s steps.
-void windowLoop(DesktopHost& host) {
-    bool quit = false, mouseDown = false;
+void windowLoop(Session& session) {
+    bool mouseDown = false;
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!quit && !host.quitRequested()) {
+    while (!session.stopping()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: quit = true; break;
+                case SDL_QUIT: session.closed = true; break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                         if (App::get().loopRunning()) App::get().enterBackground();
@@ -202,6 +259,7 @@ void windowLoop(DesktopHost& host) {
         int steps = 0;
         while (pending >= App::kStep && steps < 5) {
             App::get().step();
+            keepSettings(session);
             pending -= App::kStep;
             ++steps;
         }
@@ -213,7 +271,7 @@ void windowLoop(DesktopHost& host) {
 
 // --autoplay: the bot plays `battles` battles, one summary line each; a window shows it at the
 // real pace.
-int autoplay(DesktopHost& host, bool show, int battles) {
+int autoplay(Session& session, bool show, int battles) {
     AutoPlayer bot(battles);
     Uint64 next = SDL_GetTicks64();
     size_t printed = 0;
@@ -221,14 +279,15 @@ int autoplay(DesktopHost& host, bool show, int battles) {
         for (; printed < bot.summaries().size(); ++printed) std::printf("%s\n", bot.summaries()[printed].c_str());
         std::fflush(stdout);
     };
-    while (!bot.finished() && !host.quitRequested()) {
+    while (!bot.finished() && !session.stopping()) {
         bot.beforeFrame();
         App::get().step();
         bot.afterFrame();
         if (printed < bot.summaries().size()) printNew();
+        keepSettings(session);
         if (!show) continue;
         engine::Renderer::drawFrame();
-        SDL_PumpEvents();
+        pumpWindow(session);
         next += 1000 / 60;
         if (Uint64 now = SDL_GetTicks64(); now < next) SDL_Delay(static_cast<Uint32>(next - now));
     }
@@ -274,8 +333,12 @@ int runProgram(const RunOptions& o, const char* argv0) {
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::setLogQuiet(std::getenv("MG_VERBOSE") == nullptr);
     }
+    // The game's information lines are for developers; warnings always reach stderr.
+    const char* verbose = std::getenv("MG_VERBOSE");
+    engine::setLogQuiet(!o.verbose && !(verbose && *verbose && std::string(verbose) != "0"));
+    AudioLog audioLog;
+    if (!o.audioLog.empty() && !audioLog.open(o.audioLog)) return fail("cannot write the audio log " + o.audioLog);
     engine::Files::setWritableDir(dataDir);
     engine::Files::setResourceDirs({o.resourcesDir.empty() ? besideBinary(argv0) : o.resourcesDir});
     if (o.clockStart) engine::Clock::setFixed(static_cast<std::time_t>(*o.clockStart));
@@ -286,33 +349,45 @@ int runProgram(const RunOptions& o, const char* argv0) {
     launch.headless = o.headless;
     launch.seed = o.seed;
 
+    // SIGINT and SIGTERM end every loop through StopSignal, so SDL must not take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StopSignal::install();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
     engine::Audio::init(o.headless ? engine::Audio::Backend::Recording : engine::Audio::Backend::Mixer);
-    if (!openDisplay(o.headless)) return fail("cannot open the display (try --headless)");
+    const std::string settingsPath = DesktopSettings::defaultPath();
+    const DesktopSettings settings = DesktopSettings::load(settingsPath);
+    if (!openDisplay(o.headless, settings)) return fail("cannot open the display (try --headless)");
 
     DesktopHost host(o.analytics, !o.headless);
+    Session session{host, settingsPath, settings};
     engine::Host::setBridge(&host);
     AppDelegate delegate;
     App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };
     App::get().onForeground = [&] { delegate.applicationWillEnterForeground(); };
     delegate.applicationDidFinishLaunching();
+    restoreSoundSteps(settings);
 
     int code = 0;
     if (o.autoplay) {
         // A script given with the bot runs after it, on the screen the bot left (a dump, say).
-        code = autoplay(host, !o.headless, o.autoplayLevels);
-        if (!script.commands.empty() && !host.quitRequested()) {
-            if (int scripted = playScript(script.commands, host, !o.headless); scripted != 0) code = scripted;
+        code = autoplay(session, !o.headless, o.autoplayLevels);
+        if (!script.commands.empty() && !session.stopping()) {
+            if (int scripted = playScript(script.commands, session, !o.headless); scripted != 0) code = scripted;
         }
     } else if (!script.commands.empty() || !o.script.empty()) {
-        code = playScript(script.commands, host, !o.headless);
+        code = playScript(script.commands, session, !o.headless);
     } else if (o.headless) {
         // Without a script a headless run lasts until the game asks to quit (or a bot ends it).
-        while (!host.quitRequested()) App::get().step();
+        while (!session.stopping()) {
+            App::get().step();
+            keepSettings(session);
+        }
     } else {
-        windowLoop(host);
+        windowLoop(session);
     }
+    keepSettings(session, true);
     if (code == 0 && host.quitRequested()) code = host.exitCode();
+    if (StopSignal::requested()) code = 128 + StopSignal::signal();
 
     if (o.strictAssets && !engine::Files::missing().empty()) {
         std::fprintf(stderr, "marshguard: missing or damaged assets:\n");
@@ -324,6 +399,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     App::get().onBackground = nullptr;
     App::get().onForeground = nullptr;
     engine::Host::setBridge(nullptr);
+    engine::Audio::setListener(nullptr);
     engine::Audio::shutdown();
     engine::Renderer::close();
     SDL_Quit();

@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::fputs(desktop::usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::fputs(desktop::versionText().c_str(), stdout);
+        return 0;
+    }
     return desktop::runProgram(parsed.options, argv[0]);
 }

@@ -37,5 +37,6 @@ void textFile(const std::string& name, std::string content);
 void registerCreatures();
 void registerBattle();
 void registerScreens();
+void registerProgramIcon();
 
 }  // namespace art

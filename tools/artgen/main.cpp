@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         art::registerCreatures();
         art::registerBattle();
         art::registerScreens();
+        art::registerProgramIcon();
         const art::Registry& registry = art::Registry::instance();
         art::Generator(outDir, previewDir).run(registry.pictures(), registry.texts());
     } catch (const std::exception& e) {
