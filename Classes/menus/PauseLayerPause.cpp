@@ -18,12 +18,6 @@ namespace {
 
 constexpr Color3B kBoardRed{140, 0, 0};
 
-// Volume of steps 0..3 of a switch: step 3 is off.
-float stepVolume(int step) {
-    static const float volumes[4] = {33.3f, 66.6f, 99.9f, 0};
-    return volumes[step];
-}
-
 // 0 → 1 → 2 → 3 → 0; a value from elsewhere that is out of range starts again at 0.
 int nextStep(int step) { return step >= 0 && step < 3 ? step + 1 : 0; }
 
@@ -120,14 +114,14 @@ void PauseLayer::settingInterface(Sprite* board) {
 void PauseLayer::settingBGMCallBack(Node*) {
     Sound::playEffect(2);
     SYSTEMBGM = nextStep(SYSTEMBGM);
-    Sound::setMusicVolume(stepVolume(SYSTEMBGM));
+    Sound::setMusicVolume(Sound::stepVolume(SYSTEMBGM));
     settingSound(true);
 }
 
 void PauseLayer::settingVoiceCallBack(Node*) {
     Sound::playEffect(2);
     SYSTEMVOICE = nextStep(SYSTEMVOICE);
-    Sound::setEffectVolume(stepVolume(SYSTEMVOICE));
+    Sound::setEffectVolume(Sound::stepVolume(SYSTEMVOICE));
     settingSound(false);
 }
 
