@@ -114,10 +114,9 @@ void WingedInsect::freeze(float seconds) {
     unschedule("weaponBurn");
     unschedule("burnReset");
     burning = false;
-    if (state != Shocked) {
-        stopAllActions();
-        state = Frozen;
-    }
+    // A shock in progress plays out; the ice holds it from then on.
+    if (state != Shocked) stopAllActions();
+    state = Frozen;
     scheduleOnce("freeze", [this](float dt) { freezeCallBack(dt); }, seconds);
     const unsigned more = static_cast<unsigned>(std::max(0, static_cast<int>(seconds)));
     schedule("snowflake", [this](float) {
