@@ -2,15 +2,13 @@
 // shot, about 33 shots a second, each bullet testing every creature on the field each frame.
 // The creatures are given health enough to outlast the run, and the house a shield, so the
 // level never ends. Two figures: Game::update alone (the sorts, the bullets' flight hits, the
-// creatures, the items), and the whole frame (input, the gun's cycle, every flight and the
-// update), without drawing.
+// creatures, the items), and the whole frame (input, the gun's cycle, every flight, the
+// flyers' passes, the frog guard, three oil barrels burning and the update), without drawing.
 #include <benchmark/benchmark.h>
 
 #include "App.h"
 #include "BenchWorld.h"
-#include "Crawl.h"
 #include "Game.h"
-#include "House.h"
 #include "Input.h"
 #include "Monster.h"
 #include "SaveRecord.h"
@@ -21,13 +19,6 @@ namespace {
 
 constexpr int kFiregunCode = 4;
 
-void makeTough(Game* g) {
-    for (const auto& m : g->monsterSnapshot())
-        if (auto* c = dynamic_cast<Crawl*>(m.get())) c->maxHealth = c->health = 1e12f;
-    House* house = g->mainHouse();
-    house->maxHealth = house->health = 1e12f;
-}
-
 // Level 42 with the flamethrower carried, stepped into its last wave, the finger held down
 // on the crowd.
 Game* flamingLastWave() {
@@ -35,7 +26,8 @@ Game* flamingLastWave() {
     m_saveData.weaponStates[kFiregunCode - 1].ownMark = 150;
     m_saveData.weaponStates[kFiregunCode - 1].ammo = 100000000;
     m_saveData.weaponEquip = 100 + kFiregunCode;
-    Game* g = bench::level42LastWave(makeTough);  // the walkers of the last wave as they arrive
+    bench::ownFrog();
+    Game* g = bench::level42LastWave(bench::makeTough);  // the walkers of the last wave as they arrive
     App::get().queueTouch({TouchEvent::Began, 1, {620, 120}});
     for (int i = 0; i < 60; ++i) App::get().step();
     return g;
@@ -59,7 +51,12 @@ void BM_ArmsUpdateFlamethrowerLastWave(benchmark::State& state) {
 void BM_ArmsFrameFlamethrowerLastWave(benchmark::State& state) {
     Game* g = flamingLastWave();
     const unsigned long before = static_cast<unsigned long>(m_saveData.weaponStates[kFiregunCode - 1].ammo);
-    for (auto _ : state) App::get().step();
+    long step = 0;
+    for (auto _ : state) {
+        bench::keepBarrelsBurning(g, step++);
+        App::get().step();
+        if (step % 30 == 0) bench::makeTough(g);  // the barrels' fire must not thin the crowd
+    }
     const double seconds = static_cast<double>(state.iterations()) * App::kStep;
     const unsigned long shots = before - static_cast<unsigned long>(m_saveData.weaponStates[kFiregunCode - 1].ammo);
     state.counters["shotsPerGameSecond"] = static_cast<double>(shots) / seconds;

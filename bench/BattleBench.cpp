@@ -1,10 +1,12 @@
-// The battle's tick at its busiest: the last wave of level 42 with every walker of the wave
-// and the boss on the field, a shield of health on the house so nothing ends the level.
-// Only Game::update is timed (its sorts, the bullets, the creatures and the items); the
-// engine's actions and drawing are left out.
+// The battle's tick at its busiest: the last wave of level 42 with every walker and flyer of
+// the wave and the boss on the field, a shield of health on the house so nothing ends the
+// level. The update alone times Game::update (its sorts, the bullets, the creatures and the
+// items); the whole step adds the engine's actions and timers, with the frog guard watching
+// and three oil barrels burning among the creatures. Drawing is left out.
 #include <benchmark/benchmark.h>
 
 #include "App.h"
+#include "BattleTags.h"
 #include "BenchWorld.h"
 #include "Game.h"
 #include "House.h"
@@ -32,6 +34,10 @@ void report(benchmark::State& state, Game* g) {
     state.counters["creatures"] = alive;
     state.counters["onScreen"] = onScreen;
     state.counters["boss"] = g->levelBoss() ? 1 : 0;
+    int flyers = 0;
+    for (const auto& m : g->creatures()) flyers += m->alive() && m->species >= 10 && m->species <= 13 ? 1 : 0;
+    state.counters["flyers"] = flyers;
+    state.counters["frog"] = g->child(kFrogTag) ? 1 : 0;
 }
 
 void BM_BattleUpdateLevel42LastWave(benchmark::State& state) {
@@ -41,11 +47,19 @@ void BM_BattleUpdateLevel42LastWave(benchmark::State& state) {
     bench::resetScenes();
 }
 
-// For scale: the whole frame of the same battle (input, every action and timer, the update),
-// without drawing. Game time runs on, so the creatures strike and the boss throws barrels.
+// The whole step of the same battle (input, every action and timer, the update), without
+// drawing. Game time runs on: the creatures strike, the flyers make their passes, the frog
+// bites, the boss throws barrels and the oil barrels burst and are put back.
 void BM_BattleFrameLevel42LastWave(benchmark::State& state) {
-    Game* g = fullestLastWave();
-    for (auto _ : state) App::get().step();
+    bench::openWorld();
+    bench::ownFrog();
+    Game* g = bench::level42LastWave(bench::makeTough);
+    long step = 0;
+    for (auto _ : state) {
+        bench::keepBarrelsBurning(g, step++);
+        App::get().step();
+        if (step % 30 == 0) bench::makeTough(g);  // the barrels' fire must not thin the crowd
+    }
     report(state, g);
     bench::resetScenes();
 }

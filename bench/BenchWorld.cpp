@@ -13,7 +13,12 @@
 #include "Game.h"
 #include "GameData.h"
 #include "Log.h"
+#include "Crawl.h"
+#include "DefenseData.h"
+#include "House.h"
 #include "Monster.h"
+#include "OilBarrel.h"
+#include "WInsect.h"
 #include "Renderer.h"
 #include "SaveRecord.h"
 #include "Sound.h"
@@ -72,6 +77,27 @@ Game* level42LastWave(const std::function<void(Game*)>& each) {
         each(g);
     }
     return g;
+}
+
+void ownFrog() {
+    m_saveData.defenseStates[frogGuard].ownMark = 1;
+    m_saveData.defenseStates[frogGuard].level = 1;
+}
+
+void makeTough(Game* g) {
+    for (const auto& m : g->monsterSnapshot()) {
+        if (auto* c = dynamic_cast<Crawl*>(m.get())) c->maxHealth = c->health = 1e12f;
+        if (auto* w = dynamic_cast<WingedInsect*>(m.get())) w->maxHealth = w->health = 1e12f;
+    }
+    House* house = g->mainHouse();
+    house->maxHealth = house->health = 1e12f;
+}
+
+void keepBarrelsBurning(Game* g, long step) {
+    static const Vec2 spots[3] = {{420, 60}, {560, 40}, {700, 80}};
+    if (step % 24 != 0) return;
+    g->hitBarrels(Rect(300, 0, 660, 200));  // those the guns have not set off yet
+    for (const Vec2& at : spots) g->addBarrel(OilBarrel::create(1), at);
 }
 
 }  // namespace bench

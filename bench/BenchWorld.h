@@ -18,4 +18,12 @@ void resetScenes();
 // after every step of that walk (to toughen the creatures as they arrive).
 Game* level42LastWave(const std::function<void(Game*)>& each);
 
+// Owns the frog guard, so that the next battle starts with its frog.
+void ownFrog();
+// Every creature and the main house all but unkillable (flyers included).
+void makeTough(Game* g);
+// Keeps three oil barrels burning on the field: each 0.4 s (the life of a ring of flames)
+// the ones still standing burst among the creatures and three new ones are stood there.
+void keepBarrelsBurning(Game* g, long step);
+
 }  // namespace bench

@@ -20,5 +20,6 @@ public:
 
     int propKind = 0;                             // its kind (ItemKinds.h)
     int createdAt = 0;                            // packed time the item started acting
+    int triggered = 0;                            // 1 once it has gone off; a fly takes only items at 0
     std::vector<engine::Ptr<Monster>> affected;   // creatures it is acting on
 };

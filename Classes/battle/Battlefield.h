@@ -16,6 +16,7 @@
 class Bullet;
 class House;
 class Monster;
+class OilBarrel;
 class Prop;
 
 class Battlefield {
@@ -58,10 +59,16 @@ public:
     virtual engine::Ptr<Prop> itemAt(int i) const = 0;
     // A copy of the item list.
     virtual std::vector<engine::Ptr<Prop>> itemSnapshot() const = 0;
+    // A fly carries an item off: it stops and leaves the item list and the field, unused.
+    virtual void carryOffItem(Prop* item) = 0;
     // True while any oil barrel stands on the field.
     virtual bool hasBarrels() const = 0;
     // Bursts the oil barrels inside a bullet's rectangle.
     virtual void hitBarrels(const engine::Rect& area) = 0;
+    // Stands a barrel at `at`, onto the layer at its own z-order and into the barrel list.
+    virtual void addBarrel(engine::Ptr<OilBarrel> barrel, engine::Vec2 at) = 0;
+    // Takes a burst barrel out of the barrel list (no-op when it is not in it).
+    virtual void removeBarrel(OilBarrel* barrel) = 0;
 
     // --- the gun in hand and the bullets ---
     // A finger is down on the battlefield (the trigger is held).
@@ -90,6 +97,8 @@ public:
     // --- drops ---
     // The coins a fallen creature scatters, and the one that flies to the coin counter.
     virtual void cCoinDropDown(engine::Vec2 p, int z) = 0;
+    // A fallen flyer's coin: it drops to the ground, bounces and flies to the coin counter.
+    virtual void wCoinDropDown(engine::Vec2 p, int z) = 0;
     virtual void dropCoin(engine::Vec2 p) = 0;
     // The bag of coins an elite creature drops.
     virtual void dropBag(engine::Vec2 p) = 0;

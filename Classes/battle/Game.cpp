@@ -19,10 +19,9 @@
 #include "Sound.h"
 #include "Sprite.h"
 #include "Weapon.h"
+#include "WInsect.h"
 
 using namespace engine;
-
-int MosquitoSoundNum = 0;
 
 namespace {
 
@@ -229,8 +228,8 @@ void Game::checkWaves() {
     }
     if (waveIndex_ < waves_.size()) return;
     const bool bossLevel = level_ == 14 || level_ == 28 || level_ == 42;
-    // A boss level without its boss on the field (the flying boss of level 28 comes with
-    // the flyers) is won like any other level.
+    // A boss level is won when its boss has fallen (the boss also ends it itself once its
+    // death is over); a boss level whose boss never came is won like any other level.
     if (bossLevel && levelBoss_ ? levelBoss_->alive() : onField > 0) return;
     unscheduleUpdate();
     stopAllActions();
@@ -259,6 +258,20 @@ void Game::removeMonster(Monster* m) { eraseFrom(monsters, m); }
 void Game::removeProp(Prop* p) { eraseFrom(items, p); }
 void Game::removeHouse(House* h) { eraseFrom(houses_, h); }
 void Game::removeBullet(Bullet* b) { eraseFrom(bullets_, b); }
+void Game::removeBarrel(OilBarrel* b) { eraseFrom(barrels, b); }
+
+void Game::carryOffItem(Prop* item) {
+    Ptr<Prop> keep(item);
+    item->stopAllActions();
+    removeProp(item);
+    item->removeFromParent();
+}
+
+void Game::addBarrel(Ptr<OilBarrel> barrel, Vec2 at) {
+    barrel->setPosition(at);
+    addChild(barrel, barrel->z());
+    barrels.push_back(barrel);
+}
 
 void Game::addToField(Ptr<Node> node, int z) { addChild(node, z); }
 

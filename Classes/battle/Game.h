@@ -37,9 +37,6 @@ class OilBarrel;
 class Prop;
 class Weapon;
 
-// Number of mosquito sounds playing; the flyers limit their sounds with it.
-extern int MosquitoSoundNum;
-
 class Game : public engine::Layer, public Battlefield {
 public:
     static engine::Ptr<engine::Scene> scene(int level);
@@ -97,12 +94,14 @@ public:
     // --- hits ---
     void explode(int kind, engine::Vec2 point, int variant) override;
     void shockTheHome();
-    // Oil barrels hit by a bullet's rectangle burst (no barrels until they exist).
+    // Oil barrels hit by a bullet's rectangle burst.
     void hitBarrels(const engine::Rect& area) override;
+    void addBarrel(engine::Ptr<OilBarrel> barrel, engine::Vec2 at) override;
+    void removeBarrel(OilBarrel* barrel) override;
 
     // --- drops and rewards ---
     void cCoinDropDown(engine::Vec2 p, int z) override;
-    void wCoinDropDown(engine::Vec2 p, int z);
+    void wCoinDropDown(engine::Vec2 p, int z) override;
     void coinNum();
     void coinNumF();
     void coinEndCallBack();
@@ -142,6 +141,7 @@ public:
     bool hasItem(const Prop* item) const override;
     engine::Ptr<Prop> itemAt(int i) const override;
     std::vector<engine::Ptr<Prop>> itemSnapshot() const override;
+    void carryOffItem(Prop* item) override;
     bool hasBarrels() const override { return !barrels.empty(); }
     bool fingerOnField() const override { return triggerHeld; }
     engine::Vec2 aimPoint() const override { return aimPoint_; }
@@ -163,6 +163,7 @@ public:
     bool battleEnded() const { return ended; }
     const std::vector<engine::Ptr<Monster>>& creatures() const { return monsters; }
     const std::vector<engine::Ptr<Bullet>>& bullets() const { return bullets_; }
+    const std::vector<engine::Ptr<OilBarrel>>& oilBarrels() const { return barrels; }
     Weapon* gunInHand() const { return gun.get(); }
     int weaponInHand() const { return currentWeaponId; }
     // The prop chosen on the prop bar (an item kind), or −1.

@@ -9,11 +9,16 @@
 
 #include "Actions.h"
 #include "App.h"
+#include "BattleTags.h"
+#include "DefenseData.h"
+#include "Frog.h"
 #include "Game.h"
 #include "Input.h"
 #include "OverlayCodes.h"
 #include "PauseLayer.h"
 #include "Renderer.h"
+#include "SaveRecord.h"
+#include "Sound.h"
 #include "Sprite.h"
 #include "Weapon.h"
 
@@ -103,8 +108,11 @@ void Game::notesFly(float) {
     note->run(Sequence({Wait(0.4f), MoveBy(0.8f, {sway, 0}), MoveBy(0.8f, {-sway, 0})}));
 }
 
-// The frog guard joins here once the frog exists; until then an owned frog defence shows
-// nothing and the flyers meet no frog.
-void Game::frogInit() {}
+// An owned frog guard drops in, once per battle.
+void Game::frogInit() {
+    if (!SaveRecord::isDefenseOwned(m_saveData.defenseStates[frogGuard].ownMark) || child(kFrogTag)) return;
+    Sound::playEffect(28);
+    addChild(Frog::create(), 10, kFrogTag);
+}
 
 void Game::unLockTouchS(float) { touchEnabled = true; }

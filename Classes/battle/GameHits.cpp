@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "BattleTags.h"
 #include "Game.h"
+#include "OilBarrel.h"
 #include "Sprite.h"
 
 using namespace engine;
@@ -55,5 +56,10 @@ void Game::shockTheHome() {
                          MoveBy(0.09f, {15, 0})}));
 }
 
-// Oil barrels join the battle with the oil-barrel item; until then there is nothing to burst.
-void Game::hitBarrels(const Rect&) {}
+// Every live barrel the rectangle meets bursts; the walk is over a copy, because a burst
+// barrel leaves the list at once.
+void Game::hitBarrels(const Rect& area) {
+    const std::vector<Ptr<OilBarrel>> copy = barrels;
+    for (const Ptr<OilBarrel>& b : copy)
+        if (b->alive() && b->boundingBox().intersects(area)) b->explode();
+}

@@ -10,6 +10,7 @@
 #include "House.h"
 #include "MonsterData.h"
 #include "SpawnCode.h"
+#include "WInsect.h"
 
 using namespace engine;
 
@@ -23,8 +24,17 @@ Ptr<Monster> addWalker(Game* battle, const std::string& frame, int species, int 
     return walker;
 }
 
-// One creature of a species, as a wave makes it. The flyers ('a'..'d') and the piranha ('f')
-// join once their classes exist; until then their characters make nothing.
+// A flyer of `species`, added among the flyers' z-orders 21..30; flyers take no target.
+Ptr<Monster> addFlyer(Game* battle, int species, int code) {
+    Ptr<WingedInsect> flyer =
+        WingedInsect::createWithSpriteFrameName(std::string(nameStr[species]) + "_Walk0.png", species, code);
+    if (!flyer) return nullptr;
+    battle->addCreature(flyer, 30 - static_cast<int>(lrand48() % 10));
+    return flyer;
+}
+
+// One creature of a species, as a wave makes it. The piranha ('f') joins once its class
+// exists; until then its character makes nothing.
 Ptr<Monster> spawn(Game* battle, int species, int code) {
     if (species >= kCrocodile && species <= kBoss) {
         Ptr<Monster> m = addWalker(battle, std::string(nameStr[species]) + "_Walk0.png", species, code);
@@ -32,6 +42,7 @@ Ptr<Monster> spawn(Game* battle, int species, int code) {
         if (m && !battle->houses().empty()) static_cast<Crawl*>(m.get())->setTarget(battle->houses().front().get());
         return m;
     }
+    if (species >= kMosquito && species <= kMosquitoBoss) return addFlyer(battle, species, code);
     if (species == kNian) return addWalker(battle, "nian_Walk0.png", kNian, code);
     return nullptr;
 }
@@ -81,7 +92,7 @@ void Game::createMonster(const std::string& wave) {
     if (level_ == 14) {
         levelBoss_ = addWalker(this, std::string(nameStr[kOtterBoss]) + "_Walk0.png", kOtterBoss, code);
     } else if (level_ == 28) {
-        // The mosquito boss flies in once the flyers exist.
+        levelBoss_ = addFlyer(this, kMosquitoBoss, code);
     } else if (level_ == 42) {
         levelBoss_ = addWalker(this, std::string(nameStr[kBoss]) + "_Walk0.png", kBoss, code);
     } else if (!wave.empty()) {

@@ -32,6 +32,8 @@ const int crawlConfig[17][4] = {
 
 const int track[5] = {90, 70, 50, 30, 10};
 
+const int wInsectConfig[4][3] = {{2, 2, 4}, {2, 2, 4}, {-1, 2, 1}, {4, 2, -1}};
+
 int speciesOfCharacter(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'g') return c - 87;

@@ -20,6 +20,8 @@ extern const int monsterConfig[17][7];
 extern const float monsterGrowthData[43];  // by level 1..42; entry 0 is never used
 extern const int crawlConfig[17][4];      // {attackFrames, walkFrames, deadFrames, 0}
 extern const int track[5];                // lane heights, lane 0 farthest back
+// Flyers, species 10..13 at row species − 10: {attackFrames, walkFrames, deathKind}.
+extern const int wInsectConfig[4][3];
 
 // Row `species` (0..16) of the creature table; any other row is a bug.
 inline const int* monsterRow(int species) {

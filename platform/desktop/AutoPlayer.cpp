@@ -329,7 +329,8 @@ void AutoPlayer::aim(Game* game) {
     for (const Ptr<Monster>& m : game->creatures()) {
         if (!m->alive() || !m->isRunning()) continue;
         const Rect box = m->worldBox();
-        Vec2 p{box.midX(), box.midY()};
+        // Flyers hover high: aim at the part of one that dips into the field.
+        Vec2 p{box.midX(), std::min(box.midY(), std::max(box.minY() + 5, 490.0f - 5))};
         if (p.x <= 285 || p.y >= 495 || !onScreen(p)) continue;
         if (!found || p.x < target.x) target = p, found = true;
     }

@@ -22,6 +22,7 @@
 #include "Prop.h"
 #include "SaveRecord.h"
 #include "SceneMessage.h"
+#include "WInsect.h"
 
 namespace creaturetest {
 
@@ -59,6 +60,19 @@ protected:
         if (species <= kBoss) c->setTarget(g->mainHouse());
         c->walk();
         return c.get();
+    }
+
+    // A flyer of `species` (10..13) made as the battle makes it, set down at (x, y). A held
+    // flyer stops its flight and stays there until something acts on it.
+    WingedInsect* fly(Game* g, int species, int code, engine::Vec2 at, bool held = false) {
+        engine::Ptr<WingedInsect> w =
+            WingedInsect::createWithSpriteFrameName(std::string(nameStr[species]) + "_Walk0.png", species, code);
+        if (!w) return nullptr;
+        w->setPosition(at);
+        g->addCreature(w, 25);
+        if (held) w->stopAllActions();
+        else w->walk();
+        return w.get();
     }
 
     // A battle item of `kind` (ItemKinds.h) placed now, listed by the battle.
