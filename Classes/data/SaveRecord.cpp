@@ -118,3 +118,4 @@ bool SaveRecord::repair() {
 int SaveRecord::grantWeaponMark() { return static_cast<int>(lrand48() % 100 + 100); }
 int SaveRecord::grantPropMark() { return static_cast<int>(lrand48() % 1000 + 1000); }
 int SaveRecord::grantDefenseMark() { return static_cast<int>(lrand48() % 100 + 1); }
+int SaveRecord::grantBundleMark() { return static_cast<int>(lrand48() % 100 + 500); }

@@ -84,10 +84,12 @@ struct SaveRecord {
     static bool isDefenseOwned(int ownMark) { return ownMark >= 1; }
     static bool isBundleBought(int mark) { return mark >= 500 && mark <= 599; }
 
-    // Marks to store when granting: guns 100..199, items 1000..1999, defences 1..100.
+    // Marks to store when granting: guns 100..199, items 1000..1999, defences 1..100,
+    // bundles 500..599.
     static int grantWeaponMark();
     static int grantPropMark();
     static int grantDefenseMark();
+    static int grantBundleMark();
 };
 
 static_assert(std::endian::native == std::endian::little,

@@ -47,19 +47,20 @@ Ptr<ShopPopups> ShopPopups::create(int kind) {
     return p;
 }
 
-bool ShopPopups::shopPopupsInit(int kind) {
-    shopPopupKind = kind;
+void ShopPopups::listen() {
     Ptr<TouchListener> touch = TouchListener::create(true);
     touch->onBegan = [this](Touch& t) { return onTouchBegan(t); };
     touch->onMoved = [](Touch&) {};
     touch->onEnded = [](Touch&) {};
     addListener(touch);
-    // The shop's two guide steps come with the shop; every other kind is the gift popup.
-    if (kind == -1 || kind == -2) {
-        log("ShopPopups: the shop guide %d is not part of this game yet", kind);
-        return false;
-    }
-    gift();
+}
+
+bool ShopPopups::shopPopupsInit(int kind) {
+    shopPopupKind = kind;
+    listen();
+    if (kind == kGuideUpgrade) guide();
+    else if (kind == kGuideItemsTab) guide2();
+    else gift();
     return true;
 }
 
@@ -194,8 +195,13 @@ void ShopPopups::giftRemove() {
     removeFromParent();
 }
 
-bool ShopPopups::onTouchBegan(Touch&) {
-    if (shopPopupKind != 1) return true;
+bool ShopPopups::onTouchBegan(Touch& touch) {
+    // The guide steps claim every touch and act only on the one that lands on their element.
+    if (shopPopupKind == kGuideUpgrade || shopPopupKind == kGuideItemsTab || shopPopupKind == kGuideNext) {
+        onGuideTouch(touch.location());
+        return true;
+    }
+    if (shopPopupKind != kGift) return true;
     // Once claimed, the popup is closing: a touch then must not cancel the quit or the
     // daily reward that follow the claim.
     if (claimed_) return true;

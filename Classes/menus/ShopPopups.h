@@ -4,20 +4,49 @@
 // then opens the daily reward), the shop's guide steps (−1, −2, 13), the stage map's pointers
 // (11, 12) and the first battle's screen guide (14). It darkens the screen and waits for a
 // touch on the element it talks about.
+//
+// The shop's guide steps call back into the shop that opened them: −1 when the copy of the
+// first gun's upgrade button is touched, −2 when the items tab is, 13 when the next button is.
+// The gift popup is in ShopPopups.cpp, the shop's guide steps in ShopPopupsGuide.cpp.
 #pragma once
 
 #include "ColorLayer.h"
+#include "Geometry.h"
 #include "Input.h"
+
+class Shop;
+namespace engine {
+class Sprite;
+}
 
 class ShopPopups : public engine::ColorLayer {
 public:
     static constexpr int kBoardTag = 10;
+    static constexpr int kSpotlightTag = 999;
+    static constexpr int kHandTag = 11;
+    // Kinds.
+    static constexpr int kGift = 1;            // the title page's leave or return gift
+    static constexpr int kGuideUpgrade = -1;   // shop guide 1: the first gun's upgrade button
+    static constexpr int kGuideItemsTab = -2;  // shop guide 2: the battle-items tab
+    static constexpr int kGuideNext = 13;      // shop guide 3: the next button to the map
 
+    // A popup on a black layer of opacity 180 (the gift and the first two shop guide steps).
     static engine::Ptr<ShopPopups> create(int kind);
+    // A pointer at the button centred at `position` (screen coordinates) of `size`, on a
+    // clear layer; null for a kind it does not know.
+    static engine::Ptr<ShopPopups> createS(int kind, engine::Vec2 position, engine::Size size);
     const char* className() const override { return "ShopPopups"; }
 
     bool shopPopupsInit(int kind);
+    bool gInitS(int kind, engine::Vec2 position, engine::Size size);
+    void setShop(Shop* shop) { shop_ = shop; }
     bool onTouchBegan(engine::Touch& touch);
+
+    // The shop's guide steps.
+    void guide();
+    void guide2();
+    void shopGuide2(engine::Vec2 position, engine::Size size);
+    void onGuideTouch(engine::Vec2 at);
 
     // The gift popup.
     void gift();
@@ -26,11 +55,23 @@ public:
     void giftRemove();
 
     int shopPopupKind = 0;
+    // The pointed-at button in the popup's coordinates (kind 13).
+    engine::Rect targetRect;
 
     // Gift kind and weapon of a returnGift value (kind × 10 + weapon, or the kind alone).
     static void decodeGift(int returnGift, int& kind, int& weapon);
 
 private:
+    void listen();
+    // The pointing hand's two-frame animation at `at`.
+    engine::Sprite* addHand(engine::Vec2 at);
+    // The dark strip along the bottom, the guide character and its text for the shop steps.
+    void guideFrame(int textEntry);
+    // Runs `step` on the shop once, then leaves; later touches do nothing.
+    void finishGuide(void (Shop::*step)());
+
+    Shop* shop_ = nullptr;  // not owned: the popup is the shop's child
+    bool done_ = false;
     bool leaveMode_ = false;
     int giftKind_ = 1;
     int giftWeapon_ = 0;

@@ -180,8 +180,10 @@ void AutoPlayer::beforeFrame() {
 void AutoPlayer::endBattle() {
     summaries_.push_back(summary());
     ++battlesDone_;
+    if (won_) ++wins_, highestWon_ = std::max(highestWon_, level_);
     allWon_ = allWon_ && won_;
     continued_ = false;
+    shopDue_ = true;
     legStart_ = App::get().gameTime();
     if (battlesDone_ >= battles_) {
         finished_ = true;
@@ -194,14 +196,15 @@ void AutoPlayer::endBattle() {
 }
 
 void AutoPlayer::onMenus(Scene* top) {
-    if (auto* page = layerOf<Page>(top)) {
+    auto* shop = layerOf<Shop>(top);
+    if (!shop) inShop_ = false;
+    if (shop) {
+        onShop(shop);
+    } else if (auto* page = layerOf<Page>(top)) {
         if (claimOrTap(page)) return;
         if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
     } else if (auto* stage = layerOf<Stage>(top)) {
         onMap(stage);
-    } else if (layerOf<Shop>(top)) {
-        // The shop is still a picture that leads back to the title page on a touch.
-        tapAt({480, 320});
     }
 }
 
@@ -217,6 +220,14 @@ void AutoPlayer::onMap(Stage* stage) {
                                                                : buttonShowing(board, "BuyCoins_Icons6.png");
         if (go) tap(go);
         return;
+    }
+    if (shopDue_) {
+        shopDue_ = false;
+        Node* menu = stage->child(kShopButton);
+        if (Node* shop = menu ? menu->child(kShopButton) : nullptr; shop && wantsToShop() && pressable(shop)) {
+            tap(shop);
+            return;
+        }
     }
     if (m_saveData.battery < 1) {
         // Wait as a player would: the clock moves on to the end of the unit, and the map's

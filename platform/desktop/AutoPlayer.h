@@ -14,6 +14,13 @@
 // left, that battle is over and its summary line is kept. After `battles` battles the run is
 // over: the exit code is 0 when every battle was won and 1 otherwise.
 //
+// In the shop it follows the first-visit guide, then spends coins by a fixed policy, one
+// purchase at a time and at most kShopPurchases a visit: rounds for an owned gun that is
+// below half, the cheapest gun not yet owned when the coins cover it, the cheapest gun
+// upgrade the coins cover, then shotgun shells up to a full tube. Then it presses next to the
+// map (AutoPlayerShop.cpp).
+// After a battle, the map sends it to the shop first when the policy has something to buy.
+//
 // A battle that reaches no result board within kGiveUpSeconds of game time ends the run as a
 // loss.
 #pragma once
@@ -27,6 +34,7 @@
 class Bullet;
 class Game;
 class PauseLayer;
+class Shop;
 class Stage;
 
 namespace engine {
@@ -39,6 +47,7 @@ namespace desktop {
 class AutoPlayer {
 public:
     static constexpr double kGiveUpSeconds = 1800;
+    static constexpr int kShopPurchases = 8;
 
     explicit AutoPlayer(int battles = 1);
     ~AutoPlayer();
@@ -60,6 +69,11 @@ public:
     bool gaveUp() const { return gaveUp_; }
     // Times the bot moved the clock on to wait for energy.
     int clockJumps() const { return clockJumps_; }
+    // The run as a whole: "autoplay: campaign 6 battles, 6 won, 0 lost, highest level 6,
+    // reached 7, 0.2 game h, 41.0 wall s, 5 shop visits, 9 purchases".
+    std::string campaignSummary(double wallSeconds) const;
+    int shopVisits() const { return shopVisits_; }
+    int purchases() const { return purchases_; }
 
     // What the run has seen so far (tests).
     int level() const { return level_; }
@@ -78,6 +92,11 @@ private:
     // Between battles: the title page, the shop, the map and its popups.
     void onMenus(engine::Scene* top);
     void onMap(Stage* stage);
+    void onShop(Shop* shop);
+    // Whether the spending policy has something to buy with the coins held.
+    static bool wantsToShop();
+    // Scrolls the shop's list by dragging until the point `rowY` of the content shows.
+    void dragList(float delta);
     void endBattle();
     void onBattle(Game* game);
     bool claimOrTap(engine::Node* root);
@@ -102,6 +121,14 @@ private:
     unsigned long nextClockJump_ = 0;
     int clockJumps_ = 0;
     std::vector<std::string> summaries_;
+    int wins_ = 0;
+    int highestWon_ = 0;
+    bool inShop_ = false;
+    bool shopDue_ = false;  // a battle ended since the last shop visit
+    int shopActions_ = 0;
+    int shopVisits_ = 0;
+    int purchases_ = 0;
+    int lastCoins_ = -1;
     int coinsPaid_ = 0;
     int shots_ = 0;
     unsigned long frame_ = 0;

@@ -273,7 +273,8 @@ void windowLoop(Session& session) {
 // real pace.
 int autoplay(Session& session, bool show, int battles) {
     AutoPlayer bot(battles);
-    Uint64 next = SDL_GetTicks64();
+    const Uint64 started = SDL_GetTicks64();
+    Uint64 next = started;
     size_t printed = 0;
     auto printNew = [&] {
         for (; printed < bot.summaries().size(); ++printed) std::printf("%s\n", bot.summaries()[printed].c_str());
@@ -295,6 +296,11 @@ int autoplay(Session& session, bool show, int battles) {
     // A battle left unfinished (given up, or the window closed) still gets its line.
     if (bot.battlesDone() < battles) {
         std::printf("%s\n", bot.summary().c_str());
+        std::fflush(stdout);
+    }
+    // A run of several battles ends with the campaign as a whole.
+    if (battles > 1) {
+        std::printf("%s\n", bot.campaignSummary((SDL_GetTicks64() - started) / 1000.0).c_str());
         std::fflush(stdout);
     }
     return bot.exitCode();

@@ -5,6 +5,7 @@
 
 #include "OverlayCodes.h"
 #include "OverlayFixture.h"
+#include "Shop.h"
 #include "Saturating.h"
 #include "Stage.h"
 
@@ -183,6 +184,12 @@ TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
     EXPECT_EQ(m_saveData.coins, 1000 + c.gained);
     EXPECT_EQ(m_saveData.levelReached, c.reachedAfter);
     EXPECT_EQ(sceneMessageDetail, c.marker);
+    // The shop takes the first win's marker at once: it blocks its back key for the guide.
+    if (std::string(c.next) == "Shop") {
+        auto* shop = dynamic_cast<Shop*>(top()->children().front().get());
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->backBlocked, 100);
+    }
     EXPECT_EQ(m_saveData.lastBattleResult, c.lastResult);
     ASSERT_EQ(App::get().scenes().size(), 1u);
     EXPECT_STREQ(top()->children().front()->className(), c.next);
@@ -205,7 +212,7 @@ TEST_P(Continue, AtOncePaysTheSettledTotalAndLeadsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Overlay, Continue,
     testing::Values(
-        ContinueCase{"FirstWinOfLevel1", boardCode(1, kWinBoard), 90, 1, false, 190, 2, "Shop", kFirstWinDetail, 0, "E,ch1"},
+        ContinueCase{"FirstWinOfLevel1", boardCode(1, kWinBoard), 90, 1, false, 190, 2, "Shop", 0, 0, "E,ch1"},
         ContinueCase{"LaterWinOfLevel1", boardCode(1, kWinBoard), 90, 6, false, 90, 6, "Stage", 0, 0, "E,ch1"},
         ContinueCase{"NewestLevel14", boardCode(14, kWinBoard), 300, 14, false, 2300, 15, "Stage", 0, 0, "E,ch14"},
         ContinueCase{"NewestWithBundle", boardCode(5, kWinBoard), 120, 5, true, 540, 6, "Stage", 0, 0, "E,ch5"},
