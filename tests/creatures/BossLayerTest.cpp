@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct TickCase {
     const char* name;
     int slash, coins, reds;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TickRewardTest : public testing::TestWithParam<TickCase> {};
 

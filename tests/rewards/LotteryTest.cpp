@@ -1,5 +1,6 @@
 // The lottery over the stage map: its cost, its prizes, the spin and the first-use guide.
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "Dictionary.h"
@@ -17,6 +18,9 @@ struct DrawCase {
     const char* name;
     int d, kind;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PrizeDrawTest : public testing::TestWithParam<DrawCase> {};
 
@@ -37,6 +41,9 @@ struct CreditCase {
     const char* name;
     int kind, coins, grenades, battery, bigBombs, potions;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PrizeCreditTest : public testing::TestWithParam<CreditCase> {};
 
