@@ -114,6 +114,8 @@ void Login::login(int d) {
     Ptr<Label> title = Label::create(dicText("Login", 0), 40);
     title->setTextColor({0, 0, 0});
     title->setPosition(102, 96);
+    // A long translation is shrunk to stay on the plate.
+    if (const float room = plate->width() - 24; title->width() > room && room > 0) title->setScale(room / title->width());
     plate->addChild(title, 1);
     Ptr<Label> motto = Label::create(dicText("Login", 1), 45);
     motto->setTextColor({140, 0, 0});
@@ -175,9 +177,13 @@ void Login::boxCallBack(Node* sender) {
         if (auto* menu = dynamic_cast<Menu*>(panel->child(tag))) menu->setEnabled(false);
     const int now = GameData::getTimeNow();
     advanceCycle(m_saveData, day, now);
-    if (auto* lid = dynamic_cast<Sprite*>(box->child(kLidTag))) {
-        lid->setFrameName("DailyReward6.png");
-        box->refresh();
+    // The lid flips open on top of the box.
+    if (Node* picture = box->child(kLidTag)) {
+        Ptr<Sprite> lid = Sprite::createWithFrameName("DailyReward6.png");
+        lid->setAnchor({0.5f, 0.2f});
+        lid->setPosition(picture->width() * 0.4f, picture->height() * 0.85f);
+        lid->setRotation(-20);
+        picture->addChild(lid, 1, kLidTag);
     }
     rewardFly(box->position());
     // The day and its prize reach the file together.

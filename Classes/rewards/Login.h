@@ -17,7 +17,7 @@ public:
     static constexpr int kPanelTag = 1;
     static constexpr int kFirstSmallBox = 2, kLastSmallBox = 5;  // menu and item tags of the small boxes
     static constexpr int kBigBox = 6;                            // menu and item tag of the big box
-    static constexpr int kLidTag = 1;                            // the box picture swapped on opening
+    static constexpr int kLidTag = 1;  // the box picture, and on it the opened lid
     static constexpr int kBigBoxDay = 5;
 
     // A prize: kind 1..7 and, for the magazines (kinds 4 and 6), the gun; -1 otherwise.

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(BossLayer, TickRewardTest,
 
 TEST_F(BossLayerTest, UntouchedRoundPaysTheBaseRewardOnce) {
     EXPECT_TRUE(round->slicing);
+    seconds(0.5f);
+    shot("newyear-round-hand.png");
     ASSERT_GE(until([&] { return !handedOver.empty(); }, 12), 0);
     EXPECT_EQ(handedOver.front(), 7 * 10000 + 315);
     EXPECT_EQ(round->totalCoin, 315);
@@ -128,7 +130,10 @@ TEST_F(BossLayerTest, AThousandPixelsInOneSecondPayTheMost) {
     toNextTick();
     const int coins = round->totalCoin, reds = round->totalRed;
     slash(50, 60);
+    shot("newyear-round-slash.png");
     toNextTick();
+    seconds(0.7f);
+    shot("newyear-round-fling.png");
     EXPECT_EQ(round->totalCoin - coins, 80);
     EXPECT_EQ(round->totalRed - reds, 2);
     EXPECT_EQ(flung(), 5 + 3);

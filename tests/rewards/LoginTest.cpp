@@ -77,7 +77,7 @@ TEST_P(AnyBoxTest, OpeningABoxAdvancesTheDayAndCreditsThePrizeInOneSave) {
     EXPECT_EQ(onDisk.loginCycleTime, before.loginCycleTime);
     // No other box opens now.
     for (int tag = Login::kFirstSmallBox; tag <= Login::kBigBox; ++tag) EXPECT_FALSE(boxMenu(l, tag)->enabled());
-    EXPECT_EQ(static_cast<Sprite*>(box(l, c.box)->child(Login::kLidTag))->pictureName(), "DailyReward6.png");
+    EXPECT_NE(gametest::spriteShowing(box(l, c.box), "DailyReward6.png"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, AnyBoxTest,
@@ -95,6 +95,7 @@ TEST_F(LoginTest, DayFiveOpensOnlyTheBigBoxAndStartsANewCycle) {
     }
     EXPECT_TRUE(boxMenu(l, Login::kBigBox)->enabled());
     EXPECT_NE(gametest::spriteShowing(box(l, Login::kBigBox), "DailyReward3.png"), nullptr);
+    shot("daily-day5.png");
     Clock::jump(3600);
     tapBox(l, Login::kBigBox);
     EXPECT_EQ(m_saveData.loginDay, 1);
@@ -111,6 +112,7 @@ TEST_F(LoginTest, SmallBoxesPulseAndTheBigBoxIsShutOnOtherDays) {
     }
     EXPECT_FALSE(boxMenu(l, Login::kBigBox)->enabled());
     EXPECT_NE(gametest::spriteShowing(box(l, Login::kBigBox), "DailyReward4.png"), nullptr);
+    shot("daily-day2.png");
     bool dayShown = false;
     gametest::walk(panel(l), [&](Node* n) { return dayShown = n->dumpText() == dicText("Login", 2) + " 2/5"; });
     EXPECT_TRUE(dayShown);
@@ -148,7 +150,9 @@ TEST_F(LoginTest, PrizeFliesUpThenThePanelSwingsAwayWithoutCreditingAgain) {
     Ptr<Login> keep(l);
     tapBox(l, Login::kFirstSmallBox);
     const SaveRecord after = m_saveData;
-    seconds(3.1f);
+    seconds(1.0f);
+    shot("daily-prize-flying.png");
+    seconds(2.1f);
     EXPECT_NE(l->parent(), nullptr);
     ASSERT_GE(until([&] { return l->parent() == nullptr; }, 2), 0);
     EXPECT_EQ(m_saveData.coins, after.coins);

@@ -165,6 +165,8 @@ TEST_F(LotteryTest, NineteenBagsAreRefusedWithAMessage) {
     });
     EXPECT_TRUE(message);
     EXPECT_EQ(effectsPlayed(55), sounds);
+    seconds(0.8f);
+    shot("lottery-refused.png");
 }
 
 TEST_F(LotteryTest, ThreeTopCoinPrizesGiveThreeThousandCoins) {
@@ -190,7 +192,13 @@ TEST_F(LotteryTest, SpinStopsOnThePrizesFliesThemAndRefreshesTheMap) {
     const int coins = m_saveData.coins;
     const int flights = effectsPlayed(16);
     // The reels turn for about seven seconds; the settlement comes 1.5 s after the last stops.
+    seconds(3);
+    shot("lottery-spinning.png");
+    ASSERT_GE(until([&] { return effectsPlayed(16) > flights; }, 9), 0);
+    frames(20);
+    shot("lottery-flight.png");
     ASSERT_GE(until([&] { return startMenu(l)->enabled(); }, 12), 0);
+    shot("lottery-settled.png");
     const char* looks[10] = {"",           "CoinIcon.png",     "Props0.png", "CoinIcon.png", "Props0.png",
                              "CoinIcon.png", "Props0.png",     "Shop_Battery.png", "Props8.png",
                              "BuyCoins_Icons3.png"};
@@ -233,6 +241,7 @@ TEST_F(LotteryTest, FirstUseGuideLeadsToStartThenToCloseOnce) {
     for (int tag : {LotteryLayer::kGuideHandTag, LotteryLayer::kGuideStripTag, LotteryLayer::kGuideFigureTag,
                     LotteryLayer::kGuideTextTag})
         EXPECT_NE(l->child(tag), nullptr) << tag;
+    shot("lottery-guide.png");
     const size_t children = l->children().size();
     pressStart(l);
     EXPECT_EQ(l->child(LotteryLayer::kGuideHandTag), nullptr);
