@@ -113,6 +113,7 @@ void LotteryLayer::startCallBack(Node*) {
     if (!isEnoughToStart()) return;
     setRewards();
     payAndCredit();
+    spinning = true;
     static_cast<Menu*>(child(kStartMenuTag))->setEnabled(false);
     for (int r = 0; r < kReels; ++r) {
         counters[r] = 0;

@@ -59,6 +59,7 @@ public:
     bool peaks[kReels] = {};
     int prizes[kReels] = {};
     int spinCost = kSpinCost;
+    bool spinning = false;  // from the start of a spin to its settlement
     const std::vector<engine::Ptr<engine::Sprite>>& reel(int r) const { return reels_[r]; }
 
 private:

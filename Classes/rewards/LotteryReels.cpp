@@ -140,6 +140,7 @@ void LotteryLayer::rewardFly() {
 // The prizes were credited when the bags were spent; this only tells the map to redraw its
 // counters and readies the machine (or, on the first use, points at the close button).
 void LotteryLayer::settlement() {
+    spinning = false;
     if (m_saveData.lotteryGuidePending) isEndLottery();
     else static_cast<Menu*>(child(kStartMenuTag))->setEnabled(true);
     sceneMessage = kLotteryMessage;

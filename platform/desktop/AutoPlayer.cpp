@@ -195,7 +195,7 @@ void AutoPlayer::endBattle() {
 
 void AutoPlayer::onMenus(Scene* top) {
     if (auto* page = layerOf<Page>(top)) {
-        if (claimOrTap(page)) return;
+        if (onDailyReward(page) || claimOrTap(page)) return;
         if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
     } else if (auto* stage = layerOf<Stage>(top)) {
         onMap(stage);
@@ -207,6 +207,7 @@ void AutoPlayer::onMenus(Scene* top) {
 
 void AutoPlayer::onMap(Stage* stage) {
     using namespace stagetags;
+    if (onLottery(stage)) return;
     for (const Ptr<Node>& c : stage->children()) {
         auto* popup = dynamic_cast<Popups*>(c.get());
         if (!popup) continue;
@@ -272,6 +273,7 @@ void AutoPlayer::onPauseLayer(PauseLayer* layer) {
 
 void AutoPlayer::onBattle(Game* game) {
     level_ = game->level;
+    if (onRewardRound(game)) return;
     if (frame_ >= nextLook_) {
         nextLook_ = frame_ + kLookEvery;
         if (claimOrTap(game) || switchDryGun(game)) return;
