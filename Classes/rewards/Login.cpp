@@ -204,6 +204,7 @@ void Login::rewardFly(Vec2 p) {
     glow->run(Forever(RotateBy(4.0f, 360)));
     shown->addChild(glow, -1);
     Ptr<Label> count = Label::create(std::to_string(amount(prize)), 30);
+    count->setTextColor({90, 50, 20});  // dark on the light panel and the glow
     count->setPosition(shown->width() / 2, -20);
     shown->addChild(count, 1);
     shown->run(Sequence({MoveTo(1.5f, kPrizeGoesTo), Wait(1.5f), Call([this](Node* n) { rewardReached(n); })}));
