@@ -1,10 +1,9 @@
-// The end of the New Year battle: the beast falls (or a bomb of the UFO strike reaches it) and
-// the New Year result board is pushed over the battle with the reward.
-//
-// The slashing round that lets the player earn more than the base reward comes with the New
-// Year reward layer; until it is there the fallen beast pays the base reward of that round,
-// which is what a player who never slashes receives: 7 reds and 7 × 45 coins.
+// The end of the New Year battle: the beast falls and the reward round (BossLayer) lets the
+// player slash coins and reds out of it, or a bomb of the UFO strike reaches it and the battle
+// ends at once with the base reward of that round. Either way the New Year result board is
+// pushed over the battle with the reward.
 #include "App.h"
+#include "BossLayer.h"
 #include "Game.h"
 #include "OverlayCodes.h"
 
@@ -15,6 +14,7 @@ namespace {
 // Reds × 10,000 + coins: 7 reds and 315 coins.
 constexpr int kNianBaseReward = 70315;
 constexpr int kNewYearResultCode = boardCode(0, kNewYearBoard);
+constexpr int kBossLayerZ = 10000;  // over everything of the battle
 
 }  // namespace
 
@@ -33,7 +33,11 @@ void Game::nianDead(Vec2 position) {
     scheduleOnce("nianDeadToCut", [this](float dt) { nianDeadToCut(dt); }, 0.02f);
 }
 
-void Game::nianDeadToCut(float) { goToNianWinInterface(kNianBaseReward); }
+void Game::nianDeadToCut(float) {
+    Ptr<BossLayer> round = BossLayer::create([this](int value) { goToNianWinInterface(value); });
+    round->bInit(nianPosition_);
+    addChild(round, kBossLayerZ);
+}
 
 void Game::nianKill(float) {
     if (!requestEnd()) return;

@@ -8,6 +8,7 @@
 #include "ImageItem.h"
 #include "Label.h"
 #include "Log.h"
+#include "Login.h"
 #include "Menu.h"
 #include "Page.h"
 #include "SaveRecord.h"
@@ -34,6 +35,8 @@ const GiftLook kGiftLooks[8] = {
     {"CoinIcon.png", 1.7f, 500},  {nullptr, 0.81f, 0},         {"CoinIcon.png", 1.7f, 600},
     {nullptr, 0.81f, 0},          {"Shop_Battery.png", 0.81f, 2},
 };
+
+constexpr int kDailyRewardZ = 1000;  // over the title page
 
 bool isWeaponGift(int kind) { return kind == 4 || kind == 6; }
 
@@ -189,8 +192,11 @@ void ShopPopups::giftRemove() {
         m_saveData.loginDay = 1;
         day = 1;
     }
-    // The daily reward board that shows this day comes with the daily rewards.
-    if (day > 0) log("daily reward due: day %d", day);
+    if (day > 0) {
+        log("daily reward due: day %d", day);
+        if (Node* page = parent())
+            if (Ptr<Login> reward = Login::create(day)) page->addChild(reward, kDailyRewardZ);
+    }
     sceneMessage = kNoMessage;
     removeFromParent();
 }

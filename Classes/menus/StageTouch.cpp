@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "App.h"
 #include "Log.h"
+#include "LotteryLayer.h"
 #include "Popups.h"
 #include "SaveRecord.h"
 #include "Shop.h"
@@ -96,7 +97,11 @@ void Stage::notReadyCallBack(Node* sender) {
                           SkewTo(0.05f, 0, 0)}));
 }
 
-void Stage::lotteryCallBack(Node*) { log("stage: the lottery opens here once it is built"); }
+void Stage::lotteryCallBack(Node*) {
+    Ptr<LotteryLayer> lottery = LotteryLayer::create();
+    lottery->initL();
+    addChild(lottery, kPopupZ);
+}
 
 void Stage::shopCallBack(Node*) {
     App::get().setInputEnabled(false);

@@ -201,7 +201,7 @@ void AutoPlayer::onMenus(Scene* top) {
     if (shop) {
         onShop(shop);
     } else if (auto* page = layerOf<Page>(top)) {
-        if (claimOrTap(page)) return;
+        if (onDailyReward(page) || claimOrTap(page)) return;
         if (MenuItem* start = buttonShowing(page, "2.png")) tap(start);
     } else if (auto* stage = layerOf<Stage>(top)) {
         onMap(stage);
@@ -210,6 +210,7 @@ void AutoPlayer::onMenus(Scene* top) {
 
 void AutoPlayer::onMap(Stage* stage) {
     using namespace stagetags;
+    if (onLottery(stage)) return;
     for (const Ptr<Node>& c : stage->children()) {
         auto* popup = dynamic_cast<Popups*>(c.get());
         if (!popup) continue;
@@ -283,6 +284,7 @@ void AutoPlayer::onPauseLayer(PauseLayer* layer) {
 
 void AutoPlayer::onBattle(Game* game) {
     level_ = game->level();
+    if (onRewardRound(game)) return;
     if (frame_ >= nextLook_) {
         nextLook_ = frame_ + kLookEvery;
         if (claimOrTap(game) || switchDryGun(game)) return;

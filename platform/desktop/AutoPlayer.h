@@ -23,6 +23,10 @@
 //
 // A battle that reaches no result board within kGiveUpSeconds of game time ends the run as a
 // loss.
+//
+// The reward screens (AutoPlayerRewards.cpp): in the New Year reward round it slashes back and
+// forth across the beast; on the map it spins the lottery while it has the bags for a spin and
+// then closes it; on the title page it opens the daily reward's box.
 #pragma once
 
 #include <string>
@@ -36,6 +40,7 @@ class Game;
 class PauseLayer;
 class Shop;
 class Stage;
+class Page;
 
 namespace engine {
 class Node;
@@ -100,6 +105,10 @@ private:
     void endBattle();
     void onBattle(Game* game);
     bool claimOrTap(engine::Node* root);
+    // The reward screens; each returns true when it handled the frame.
+    bool onRewardRound(Game* game);
+    bool onLottery(Stage* stage);
+    bool onDailyReward(Page* page);
     bool switchDryGun(Game* game);
     void aim(Game* game);
     // Taps the middle of the node (a menu item or a picture) as the screen shows it.
@@ -135,6 +144,7 @@ private:
     engine::Ptr<engine::Node> tappedRaft_;  // held, so a later raft never shares its address
     unsigned long nextLook_ = 0;  // overlays and buttons are looked for ten times a second
     std::vector<engine::Ptr<Bullet>> seenBullets_;
+    int slashStep_ = 0;  // frames into the current slash
 };
 
 }  // namespace desktop

@@ -15,6 +15,7 @@
 #include "GameData.h"
 #include "Launch.h"
 #include "Loading.h"
+#include "Login.h"
 #include "Page.h"
 #include "Renderer.h"
 #include "SaveRecord.h"
@@ -306,6 +307,13 @@ TEST_F(StartTest, ReturnGiftDecidesTheDailyReward) {
         }
         EXPECT_EQ(m_saveData.loginDay, c.restarted ? 1 : c.loginDay);
         EXPECT_EQ(m_saveData.loginCycleTime, GameData::packedTime(c.restarted ? c.now : c.cycleBegan));
+        // The daily reward of that day opens over the page the popup was on.
+        std::vector<Node*> rewards = nodesOfClass(top(), "Login");
+        ASSERT_EQ(rewards.size(), c.dayDue > 0 ? 1u : 0u);
+        if (c.dayDue > 0) {
+            EXPECT_EQ(static_cast<Login*>(rewards[0])->day, c.dayDue);
+            EXPECT_EQ(rewards[0]->z(), 1000);
+        }
         EXPECT_EQ(popup->parent(), nullptr);
         EXPECT_EQ(sceneMessage, kNoMessage);
     }

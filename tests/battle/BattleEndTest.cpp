@@ -123,10 +123,15 @@ TEST_F(BattleTest, NewYearBeastFallingEndsTheBattleWithItsResult) {
     // A fall of the house afterwards asks for nothing more.
     g->mainHouse()->attacked(1e9f);
     frames(3);
+    // The reward round comes first; untouched, it pays its base reward.
+    EXPECT_EQ(overlay(), nullptr);
+    ASSERT_GE(until([&] { return overlay() != nullptr; }, 12), 0);
     PauseLayer* board = overlay();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->overlayKind, kNewYearBoard);
-    EXPECT_EQ(board->overlayAmount, 70315 + coins);
+    // Coins still flying to the counter when the beast fell land during the round.
+    EXPECT_GE(g->battleCoins(), coins);
+    EXPECT_EQ(board->overlayAmount, 70315 + g->battleCoins());
     EXPECT_TRUE(App::get().inputEnabled());
     seconds(1);
     EXPECT_EQ(sceneCount(), 2u);
@@ -152,7 +157,8 @@ TEST_F(BattleTest, BeastFallingWhileTheLoseBoardOpensEndsTheBattleAfterARevive) 
 
     sceneMessage = kReviveMessage;
     App::get().popScene();
-    ASSERT_GE(until([&] { return overlay() != nullptr; }, 10), 0);
+    // After the revive the beast's reward round runs, then its result.
+    ASSERT_GE(until([&] { return overlay() != nullptr; }, 20), 0);
     EXPECT_EQ(overlay()->overlayKind, kNewYearBoard);
 }
 
