@@ -16,6 +16,7 @@
 class Bullet;
 class House;
 class Monster;
+class OilBarrel;
 class Prop;
 
 class Battlefield {
@@ -50,6 +51,8 @@ public:
     virtual void removeHouse(House* house) = 0;
     // The main house (kind −1 or −2), or null.
     virtual House* mainHouse() const = 0;
+    // Takes a road block onto the field and into the houses.
+    virtual void addHouse(engine::Ptr<House> house) = 0;
 
     // --- items and oil barrels ---
     // True while the item is on the field.
@@ -58,6 +61,12 @@ public:
     virtual engine::Ptr<Prop> itemAt(int i) const = 0;
     // A copy of the item list.
     virtual std::vector<engine::Ptr<Prop>> itemSnapshot() const = 0;
+    // Takes an item onto the field at z and into the item list.
+    virtual void addItem(engine::Ptr<Prop> item, int z) = 0;
+    // Takes an item off the item list (no-op when it is not in it).
+    virtual void removeProp(Prop* item) = 0;
+    // Puts an oil barrel at `at`, into the barrel list and onto the field.
+    virtual void addBarrel(engine::Ptr<OilBarrel> barrel, engine::Vec2 at) = 0;
     // True while any oil barrel stands on the field.
     virtual bool hasBarrels() const = 0;
     // Bursts the oil barrels inside a bullet's rectangle.
