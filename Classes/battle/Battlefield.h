@@ -100,6 +100,8 @@ public:
     // The coins a fallen creature scatters, and the one that flies to the coin counter.
     virtual void cCoinDropDown(engine::Vec2 p, int z) = 0;
     virtual void dropCoin(engine::Vec2 p) = 0;
+    // Ten coins straight into the battle's count, shown counting up (a fallen piranha).
+    virtual void coinNum() = 0;
     // The bag of coins an elite creature drops.
     virtual void dropBag(engine::Vec2 p) = 0;
     // The gift box a creature carrying a gift token drops.

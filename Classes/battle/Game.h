@@ -103,7 +103,7 @@ public:
     // --- drops and rewards ---
     void cCoinDropDown(engine::Vec2 p, int z) override;
     void wCoinDropDown(engine::Vec2 p, int z);
-    void coinNum();
+    void coinNum() override;
     void coinNumF();
     void coinEndCallBack();
     void dropCoin(engine::Vec2 p) override;

@@ -5,6 +5,7 @@
 #include "Actions.h"
 #include "BattleTags.h"
 #include "Crawl.h"
+#include "Fish.h"
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
@@ -23,8 +24,8 @@ Ptr<Monster> addWalker(Game* battle, const std::string& frame, int species, int 
     return walker;
 }
 
-// One creature of a species, as a wave makes it. The flyers ('a'..'d') and the piranha ('f')
-// join once their classes exist; until then their characters make nothing.
+// One creature of a species, as a wave makes it. The flyers ('a'..'d') join once their class
+// exists; until then their characters make nothing.
 Ptr<Monster> spawn(Game* battle, int species, int code) {
     if (species >= kCrocodile && species <= kBoss) {
         Ptr<Monster> m = addWalker(battle, std::string(nameStr[species]) + "_Walk0.png", species, code);
@@ -33,6 +34,12 @@ Ptr<Monster> spawn(Game* battle, int species, int code) {
         return m;
     }
     if (species == kNian) return addWalker(battle, "nian_Walk0.png", kNian, code);
+    if (species == kPiranha) {
+        // The piranha finds the house itself when it gets there.
+        Ptr<Fish> fish = Fish::createWithSpriteFrameName("piranha_Walk0.png", kPiranha, code);
+        if (fish) battle->addCreature(fish, fish->z());
+        return fish;
+    }
     return nullptr;
 }
 
