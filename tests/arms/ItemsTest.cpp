@@ -122,6 +122,7 @@ TEST_P(ItemArea, ReachesOnlyItsAreaWithItsStrengthForItsTime) {
     const float delay = c.kind == kDefenceMineKind ? 0.25f : 0.0f;
     seconds(delay);
     frames(2);
+    shot(std::string(c.name) + ".png");
     EXPECT_GE(in->count(c.call), 1) << "the creature inside was not reached";
     for (const auto& call : in->calls)
         if (call.what == c.call) {
@@ -151,6 +152,7 @@ TEST_F(ArmsTest, RoadBlockAndOilBarrelTurnIntoWhatTheyCarry) {
         Ptr<Prop> barrel = Prop::createWithSpriteFrameName("Props3.png", kOilBarrelKind, {400, 100}, {600, 110});
         g->addItem(barrel, 40);
         seconds(1);
+        shot("road_block_and_oil_barrel.png");
         ASSERT_EQ(g->houses().size(), 2u);
         const House* road = g->houses().back().get();
         EXPECT_EQ(road->houseKind, kRoadBlockKind);

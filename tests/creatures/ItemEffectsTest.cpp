@@ -82,6 +82,7 @@ TEST_F(CreatureTest, LightningHoldsACreatureAtARoadBlockWhileItLasts) {
     ASSERT_EQ(croc->state, Attacking);
     Ptr<Prop> bolt = thrown(g, kLightningKind, "Props4.png", {650, 110});
     ASSERT_GE(until([&] { return croc->state == Shocked; }, 1), 0);
+    frames(3);
     shot("lightning.png");
     for (int i = 0; i < 5; ++i) {
         seconds(1);
