@@ -5,6 +5,8 @@
 #include "ArmsFixture.h"
 #include "House.h"
 #include "ItemKinds.h"
+#include "LightningItem.h"
+#include "MonsterData.h"
 #include "OilBarrel.h"
 #include "Prop.h"
 
@@ -206,3 +208,31 @@ TEST_P(ItemDrag, LandsWhereItsKindComesDown) {
 
 INSTANTIATE_TEST_SUITE_P(Bar, ItemDrag, ::testing::ValuesIn(kDrags),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lightning never reaches the tortoise, the can and the two bosses; a barrel gets its bolt
+// but no shock.
+TEST_F(ArmsTest, LightningSparesTheUnshockableAndOnlyBoltsABarrel) {
+    struct Case {
+        int species;
+        bool bolt, shock;
+    };
+    const Case cases[] = {{kCrocodile, true, true}, {kTortoise, false, false}, {kCan, false, false},
+                          {kBoss, false, false},    {kMosquitoBoss, false, false}, {kBarrel, true, false}};
+    for (const Case& c : cases) {
+        Game* g = startBattle();
+        Ptr<Marked> m = make<Marked>();
+        m->setSize({60, 60});
+        m->setPosition(620, 60);
+        m->species = c.species;
+        m->state = Walking;
+        g->addCreature(m, 20);
+        Ptr<Prop> item = Prop::createWithSpriteFrameName("Props4.png", kLightningKind, {600, 110}, {600, 110});
+        g->addItem(item, 40);
+        ASSERT_GE(until([&] { return item->triggered == 1; }, 1), 0);
+        frames(2);
+        auto* lightning = dynamic_cast<LightningItem*>(item.get());
+        ASSERT_NE(lightning, nullptr);
+        EXPECT_EQ(lightning->bolts.size(), c.bolt ? 1u : 0u) << "species " << c.species;
+        EXPECT_EQ(m->count("eShock"), c.shock ? 1 : 0) << "species " << c.species;
+    }
+}
