@@ -132,6 +132,11 @@ void Prop::removeProp() {
     removeFromParent();
 }
 
+void Prop::onExit() {
+    affected.clear();
+    Sprite::onExit();
+}
+
 void Prop::removeSelf(Node* node) {
     if (node) node->removeFromParent();
     removeProp();

@@ -40,6 +40,8 @@ public:
     void removeProp();
     // Detaches `node` (an effect picture of the item), then removeProp.
     void removeSelf(engine::Node* node);
+    // Leaving the field lets go of the creatures, which may hold this item.
+    void onExit() override;
 
     int propKind = 0;                             // its kind (ItemKinds.h)
     int triggered = 0;                            // 1 once it has landed or a mine has fired
