@@ -1,7 +1,8 @@
 // The bot plays the hardest battles straight from loading with every battle item carried
 // (four on the bar, two runs a level, and the big bomb): levels 20 and 42 and the New Year
-// battle. Each run must end on its own with a result, whatever the result, with the carried
-// items used, so every item's flight, effect and removal runs in a real battle.
+// battle. Each run must end on its own, whatever the result, with the carried items used, so
+// every item's flight, effect and removal runs in a real battle (under the sanitizers in the
+// asan preset).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ const ItemRun kRuns[] = {
 };
 
 // A player who has every item unlocked at level 5 and twenty of each (one big bomb), the
-// minefield laid, and every level open.
+// minefield laid, every level open, and a machine gun at level 10 beside the shotgun.
 SaveRecord stockedRecord(int equip) {
     SaveRecord r;
     r.setCreationValues(59120000);
@@ -40,6 +41,8 @@ SaveRecord stockedRecord(int equip) {
     for (auto& p : r.propStates) p = {SaveRecord::grantPropMark(), 5, 20};
     r.propStates[8].count = 1;
     r.propEquip = equip;
+    r.weaponStates[5] = {SaveRecord::grantWeaponMark(), 10, 5000};
+    r.weaponEquip = 106;
     r.defenseStates[5] = {1, 3};
     r.loginDay = 1;
     return r;
@@ -67,6 +70,8 @@ TEST_P(ItemsAutoplay, EndsWithAResultHavingUsedTheItems) {
 
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.output;
+    // A win, a loss, or (level 42, its boss held in its hit pause by every shot) the bot giving
+    // up after half an hour of game time: the battle ran to its end without a fault.
     EXPECT_NE(run.output.find("autoplay: level"), std::string::npos) << run.output;
     const auto after = readBytes((dir / "save.dat").string());
     ASSERT_EQ(after.size(), sizeof(SaveRecord));
