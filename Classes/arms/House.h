@@ -31,8 +31,7 @@ public:
     void removeHouse();
 
     // Places the owned defences around the main house of `battle` and adds the wall bonuses
-    // to its health: wooden wall, fence, thorns and iron wall (the minefield's mines are
-    // battle items and are laid once the items exist).
+    // to its health: wooden wall, fence, thorns, iron wall and the minefield's three mines.
     static void placeDefences(Battlefield* battle, House* mainHouse);
 
     float health = 0;

@@ -1,9 +1,12 @@
 // The owned defences placed around the main house at the start of a battle.
 #include <algorithm>
+#include <cstdlib>
 
 #include "Battlefield.h"
 #include "DefenseData.h"
 #include "House.h"
+#include "ItemKinds.h"
+#include "Prop.h"
 #include "SaveRecord.h"
 #include "Sprite.h"
 
@@ -45,6 +48,12 @@ void House::placeDefences(Battlefield* battle, House* mainHouse) {
         mainHouse->health = mainHouse->maxHealth;
     }
 
-    // The minefield's three mines are battle items (kDefenceMineKind); they are laid once the items
-    // exist, so an owned minefield lays nothing yet.
+    // The minefield's three mines are battle items, lying a little apart along the ground.
+    if (!owned(minefield)) return;
+    for (int mx : {435, 495, 565}) {
+        const int my = 10 + static_cast<int>(lrand48() % 70);
+        const Vec2 at(static_cast<float>(mx), static_cast<float>(my));
+        if (Ptr<Prop> mine = Prop::createWithSpriteFrameName("Mine0.png", kDefenceMineKind, at, at))
+            battle->addItem(mine, 20 - my / 8);
+    }
 }

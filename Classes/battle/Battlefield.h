@@ -51,6 +51,8 @@ public:
     virtual void removeHouse(House* house) = 0;
     // The main house (kind −1 or −2), or null.
     virtual House* mainHouse() const = 0;
+    // Takes a road block onto the field and into the houses.
+    virtual void addHouse(engine::Ptr<House> house) = 0;
 
     // --- items and oil barrels ---
     // True while the item is on the field.
@@ -59,8 +61,10 @@ public:
     virtual engine::Ptr<Prop> itemAt(int i) const = 0;
     // A copy of the item list.
     virtual std::vector<engine::Ptr<Prop>> itemSnapshot() const = 0;
-    // A fly carries an item off: it stops and leaves the item list and the field, unused.
-    virtual void carryOffItem(Prop* item) = 0;
+    // Takes an item onto the field at z and into the item list.
+    virtual void addItem(engine::Ptr<Prop> item, int z) = 0;
+    // Takes an item off the item list (no-op when it is not in it).
+    virtual void removeProp(Prop* item) = 0;
     // True while any oil barrel stands on the field.
     virtual bool hasBarrels() const = 0;
     // Bursts the oil barrels inside a bullet's rectangle.
@@ -100,6 +104,8 @@ public:
     // A fallen flyer's coin: it drops to the ground, bounces and flies to the coin counter.
     virtual void wCoinDropDown(engine::Vec2 p, int z) = 0;
     virtual void dropCoin(engine::Vec2 p) = 0;
+    // Ten coins straight into the battle's count, shown counting up (a fallen piranha).
+    virtual void coinNum() = 0;
     // The bag of coins an elite creature drops.
     virtual void dropBag(engine::Vec2 p) = 0;
     // The gift box a creature carrying a gift token drops.

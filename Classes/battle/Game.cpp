@@ -187,15 +187,16 @@ void Game::actOnMessage() {
     if (sceneMessage <= kNoMessage) return;
     const int message = sceneMessage;
     if (message == kReviveMessage) {
-        // The revive: the house stands again and the battle goes on. The UFO strike that
-        // comes with it flies once the strike exists; until then the house has no cover
-        // beyond its health.
+        // The revive: the house stands again, a UFO strike clears the field and the battle
+        // goes on.
         sceneMessageAmount = 0;
         ended = false;
         if (House* house = mainHouse()) {
             house->health = house->maxHealth;
             if (Node* bar = child(kHealthBarTag)) bar->run(ScaleTo(0.5f, House::kFullBar, 1));
         }
+        ufoRunning_ = true;
+        UFOCome();
         pEquipInit();
         refreshLabel(false, kGrenadeKind);
     } else if (isUnlockGift(message)) {
@@ -260,13 +261,6 @@ void Game::removeHouse(House* h) { eraseFrom(houses_, h); }
 void Game::removeBullet(Bullet* b) { eraseFrom(bullets_, b); }
 void Game::removeBarrel(OilBarrel* b) { eraseFrom(barrels, b); }
 
-void Game::carryOffItem(Prop* item) {
-    Ptr<Prop> keep(item);
-    item->stopAllActions();
-    removeProp(item);
-    item->removeFromParent();
-}
-
 void Game::addBarrel(Ptr<OilBarrel> barrel, Vec2 at) {
     barrel->setPosition(at);
     addChild(barrel, barrel->z());
@@ -280,8 +274,10 @@ void Game::addHouse(Ptr<House> house) {
     houses_.push_back(house);
 }
 
-void Game::addItem(Ptr<Prop> item) {
-    addChild(item);
+void Game::addItem(Ptr<Prop> item) { addItem(item, item->z()); }
+
+void Game::addItem(Ptr<Prop> item, int z) {
+    addChild(item, z);
     items.push_back(item);
 }
 

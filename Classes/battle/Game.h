@@ -6,7 +6,7 @@
 //
 // Its code is split by concern: Game.cpp (set-up, the update, the lists), GameHud.cpp (the
 // head-up display and the level titles), GameEnd.cpp (level end, pause, small helpers),
-// GameWaves.cpp (spawning and the wave bar), GameRaft.cpp (the raft before the last wave),
+// GameWaves.cpp (spawning and the wave bar), GameRaft.cpp (the raft before the last wave), GameUfo.cpp (the UFO strike),
 // GameNewYear.cpp (the end of the New Year battle), GameBars.cpp and GameMagazine.cpp
 // (weapon and prop bars, magazine display), GameTouch.cpp (aiming and firing), GameHits.cpp
 // (impact effects), GameDrops.cpp, GameGifts.cpp and GameGiftOverlay.cpp (coins, bags, gift
@@ -102,7 +102,7 @@ public:
     // --- drops and rewards ---
     void cCoinDropDown(engine::Vec2 p, int z) override;
     void wCoinDropDown(engine::Vec2 p, int z) override;
-    void coinNum();
+    void coinNum() override;
     void coinNumF();
     void coinEndCallBack();
     void dropCoin(engine::Vec2 p) override;
@@ -126,6 +126,17 @@ public:
     void raftWaterWeave(engine::Node* raft);
     void RaftwaterWeaves(engine::Vec2 p, int z);
 
+    // --- the UFO strike (GameUfo.cpp) ---
+    void UFOCome();
+    void StopUFO(engine::Node* saucer);
+    void dropBB(engine::Node* saucer);
+    void dropBBC(engine::Node* saucer);
+    void bbExpode(engine::Node* bomb);
+    void bbFire(engine::Node* fire);
+    void bbFireC(engine::Node* fire);
+    // The saucers in flight.
+    const std::vector<engine::Ptr<engine::Node>>& saucers() const { return ufos; }
+
     // --- the lists and the gun in hand, as the Battlefield gives them (Game.cpp) ---
     int level() const override { return level_; }
     void addToField(engine::Ptr<engine::Node> node, int z) override;
@@ -141,7 +152,6 @@ public:
     bool hasItem(const Prop* item) const override;
     engine::Ptr<Prop> itemAt(int i) const override;
     std::vector<engine::Ptr<Prop>> itemSnapshot() const override;
-    void carryOffItem(Prop* item) override;
     bool hasBarrels() const override { return !barrels.empty(); }
     bool fingerOnField() const override { return triggerHeld; }
     engine::Vec2 aimPoint() const override { return aimPoint_; }
@@ -151,8 +161,8 @@ public:
     void removeBullet(Bullet* bullet) override;
     bool ufoRunning() const override { return ufoRunning_; }
     void gunRanDry() override { releaseTrigger(); }
-    // Takes an item off the item list (no-op when it is not in it).
-    void removeProp(Prop* p);
+    void removeProp(Prop* p) override;
+    void addItem(engine::Ptr<Prop> item, int z) override;
     // Releases the trigger and puts the gun in hand into its stand-by state.
     void releaseTrigger();
     // The first request to end the battle wins; later ones (and pause) are refused.
@@ -193,7 +203,7 @@ public:
 
     // --- set-up for the benches and the tests ---
     // Takes a house (a road block) onto the field and into the houses.
-    void addHouse(engine::Ptr<House> house);
+    void addHouse(engine::Ptr<House> house) override;
     // Takes an item onto the field and into the item list.
     void addItem(engine::Ptr<Prop> item);
     // Aims at p without a touch, as a scripted shot does.
@@ -210,6 +220,7 @@ private:
     std::vector<engine::Ptr<Prop>> items;
     std::vector<engine::Ptr<OilBarrel>> barrels;
     std::vector<engine::Ptr<House>> houses_;
+    std::vector<engine::Ptr<engine::Node>> ufos;  // the saucers of the UFO strike in flight
 
     // --- state ---
     int level_ = 0;

@@ -1,6 +1,7 @@
 // The weapon bar (left), the prop bar (top right) and the big-bomb button of the battle: the
 // icons of what the player carries, their counts, the selection, swapping the gun in hand
 // and throwing the selected prop.
+#include <cstdlib>
 #include <string>
 
 #include "Actions.h"
@@ -12,6 +13,7 @@
 #include "ItemKinds.h"
 #include "Log.h"
 #include "Menu.h"
+#include "Prop.h"
 #include "MyMenu.h"
 #include "SaveRecord.h"
 #include "Sound.h"
@@ -236,20 +238,58 @@ void Game::changeWeapon() {
     refreshLabel(false, currentWeaponId);
 }
 
-// Throws the selected prop from the gun's muzzle towards the aim point. The thrown items
-// themselves come with the battle items; until they exist a thrown prop is spent and only
-// its count changes.
+// Throws the selected prop from the gun's muzzle towards the aim point; the big bomb calls
+// the UFO strike instead.
 void Game::changeProp() {
+    if (currentPropId == kBigBombKind) {
+        ufoRunning_ = true;
+        UFOCome();
+        refreshLabel(false, currentPropId);
+        return;
+    }
     if (!gun) return;
     Vec2 origin = gun->position();
     if (currentWeaponId == kShotgunId || currentWeaponId == kMachinegunId) origin = origin + Vec2(63, 42);
     else if (currentWeaponId == kRifleId) origin = origin + Vec2(68, 47);
     else origin = origin + Vec2(60, 45);
     Vec2 target = aimPoint_;
-    const int p = itemOfKind(currentPropId) + 1;  // the item's code
-    // The freezer, the oil barrel, the lightning and the acid rain land on the ground.
-    if ((p == 2 || p == 3 || p == 4 || p == 6) && target.y > 110) target.y = 110;
+    // The freezer, the oil barrel, the lightning and the road block land on the ground.
+    const int item = itemOfKind(currentPropId);
+    if ((item == 2 || item == 3 || item == 4 || item == 6) && target.y > 110) target.y = 110;
     log("changeProp: %d from %f,%f to %f,%f", currentPropId, origin.x, origin.y, target.x, target.y);
+    // The items that land on the ground lie among the creatures' lanes.
+    auto onGround = [] { return 30 + static_cast<int>(lrand48() % 50); };
+    Ptr<Prop> thrown;
+    int z = 80;
+    switch (currentPropId) {
+        case kGrenadeKind: thrown = Prop::createWithSpriteFrameName("Props0.png", currentPropId, origin, target); break;
+        case kFireBombKind: thrown = Prop::createWithSpriteFrameName("Props1.png", currentPropId, origin, target); break;
+        case kFreezerKind:
+            thrown = Prop::createWithSpriteFrameName("Fridge0.png", currentPropId, origin, target);
+            z = onGround();
+            break;
+        case kOilBarrelKind:
+        case kLightningKind:
+        case kRoadBlockKind:
+            thrown = Prop::createWithSpriteFrameName("Props" + std::to_string(item) + ".png", currentPropId, origin,
+                                                     target);
+            z = onGround();
+            break;
+        case kAcidRainKind:
+            thrown = Prop::createWithSpriteFrameName("Props5.png", currentPropId, origin, target);
+            z = 50;
+            break;
+        case kGasCloudKind:
+            thrown = Prop::create(kGasCloudKind);
+            if (thrown) thrown->propInit(kGasCloudKind, {0, 0}, {0, 0});
+            break;
+        default: break;
+    }
+    if (thrown) {
+        // The road block becomes a house where it lands and is never an item of the list.
+        if (currentPropId == kRoadBlockKind) addChild(thrown, z);
+        else addItem(thrown, z);
+    }
     refreshLabel(false, currentPropId);
 }
 

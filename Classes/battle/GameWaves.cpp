@@ -5,6 +5,7 @@
 #include "Actions.h"
 #include "BattleTags.h"
 #include "Crawl.h"
+#include "Fish.h"
 #include "Game.h"
 #include "GameData.h"
 #include "House.h"
@@ -33,8 +34,7 @@ Ptr<Monster> addFlyer(Game* battle, int species, int code) {
     return flyer;
 }
 
-// One creature of a species, as a wave makes it. The piranha ('f') joins once its class
-// exists; until then its character makes nothing.
+// One creature of a species, as a wave makes it.
 Ptr<Monster> spawn(Game* battle, int species, int code) {
     if (species >= kCrocodile && species <= kBoss) {
         Ptr<Monster> m = addWalker(battle, std::string(nameStr[species]) + "_Walk0.png", species, code);
@@ -44,6 +44,12 @@ Ptr<Monster> spawn(Game* battle, int species, int code) {
     }
     if (species >= kMosquito && species <= kMosquitoBoss) return addFlyer(battle, species, code);
     if (species == kNian) return addWalker(battle, "nian_Walk0.png", kNian, code);
+    if (species == kPiranha) {
+        // The piranha finds the house itself when it gets there.
+        Ptr<Fish> fish = Fish::createWithSpriteFrameName("piranha_Walk0.png", kPiranha, code);
+        if (fish) battle->addCreature(fish, fish->z());
+        return fish;
+    }
     return nullptr;
 }
 

@@ -54,6 +54,7 @@ public:
     void update() override;
     void createGift(const std::string& code) override;
     void burnBB() override;
+    bool isBurning() const override { return burning; }
     void onExit() override;
 
     void setTarget(House* house);

@@ -45,6 +45,8 @@ public:
     virtual void createGift(const std::string& code) = 0;
     // The big bomb's burning ground.
     virtual void burnBB() = 0;
+    // True while a fire burns on it (the acid rain lights again only what has gone out).
+    virtual bool isBurning() const { return false; }
 
     ~Monster() override = default;
 };

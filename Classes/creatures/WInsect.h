@@ -53,6 +53,7 @@ public:
     void update() override {}
     void createGift(const std::string& code) override { giftCode = code; }
     void burnBB() override;
+    bool isBurning() const override { return burning; }
     void onExit() override;
 
     // The fly's look-out for items, every 0.01 s.

@@ -36,7 +36,7 @@ void WingedInsect::updateSelf(float) {
         if (stolenItem->boundingBox().contains(position())) {
             Ptr<Prop> taken = stolenItem;
             stolenItem.reset();
-            game->carryOffItem(taken.get());
+            taken->eaten();
             carried = taken->pictureName();
             eat();
             return;

@@ -22,6 +22,7 @@ constexpr int kMagazineLastTag = 1039;
 constexpr int kRaftTag = 2001;         // the raft before the last wave, and its menu
 constexpr int kRaftBoardTag = 2002;    // the warning board that comes with the raft
 constexpr int kDraggedPropTag = 2003;  // the picture of an item being dragged to the field
+constexpr int kSaucerTag = 2004;       // a saucer of the UFO strike
 
 // The weapon bar: the gun of code c (its table row + 1, 1..6) has its button and the button's
 // menu at kGunIconTag + c and its ammunition label at kGunLabelTag + c. The item bar likewise

@@ -289,6 +289,7 @@ void AutoPlayer::onBattle(Game* game) {
         nextLook_ = frame_ + kLookEvery;
         if (claimOrTap(game) || switchDryGun(game)) return;
     }
+    if (!liftDue_ && useItems(game)) return;
     aim(game);
 }
 

@@ -9,7 +9,8 @@
 // battle it holds a finger on the nearest live creature in the firing zone (the one closest
 // to the house) and follows it, lifts the finger when there is nothing to shoot, takes
 // another gun from the weapon bar when the one in hand has run dry, taps the raft, and claims
-// gift popups and unlock gifts. On the revive offer it spends a potion when it has one and
+// gift popups and unlock gifts. It drags the items it carries onto the thickest crowd and
+// fires the big bomb when the house is in danger. On the revive offer it spends a potion when it has one and
 // declines otherwise. On each result board it presses continue; once the board has paid and
 // left, that battle is over and its summary line is kept. After `battles` battles the run is
 // over: the exit code is 0 when every battle was won and 1 otherwise.
@@ -110,6 +111,9 @@ private:
     bool onLottery(Stage* stage);
     bool onDailyReward(Page* page);
     bool switchDryGun(Game* game);
+    // Drags a carried item onto the thickest crowd, or fires the big bomb for the house
+    // (AutoPlayerItems.cpp); true while that takes the finger.
+    bool useItems(Game* game);
     void aim(Game* game);
     // Taps the middle of the node (a menu item or a picture) as the screen shows it.
     void tap(engine::Node* item);
@@ -145,6 +149,10 @@ private:
     unsigned long nextLook_ = 0;  // overlays and buttons are looked for ten times a second
     std::vector<engine::Ptr<Bullet>> seenBullets_;
     int slashStep_ = 0;  // frames into the current slash
+    int dragStep_ = 0;              // frame of an item drag under way (0: none)
+    engine::Vec2 dragFrom_, dragTo_;
+    unsigned long nextItem_ = 0;    // no item before this frame
+    int itemTurn_ = 0;              // the item slot tried first next time
 };
 
 }  // namespace desktop

@@ -57,6 +57,11 @@ TEST_F(BattleTest, FallenHouseLosesOnceAndARevivePutsItBack) {
     seconds(0.6f);
     EXPECT_FLOAT_EQ(g->child(kHealthBarTag)->scaleX(), House::kFullBar);
 
+    // The revive brings a UFO strike, which shields the house until the saucer has left.
+    EXPECT_TRUE(g->ufoRunning());
+    house->attacked(1e9f);
+    EXPECT_FLOAT_EQ(house->health, house->maxHealth);
+    ASSERT_GE(until([&] { return !g->ufoRunning(); }, 10), 0);
     house->attacked(1e9f);
     frames(3);
     ASSERT_NE(overlay(), nullptr);

@@ -8,10 +8,10 @@
 file(REMOVE_RECURSE ${WORK})
 
 set(levels 1 3)
-set(summary_1 "autoplay: level 1 win, 63.6 game s, coins 200, shots 49")
-set(save_1 "ac74ba5347994a5452ca993e0eabe9e903b9e42eabd5ff52789063238d78f704")
-set(summary_3 "autoplay: level 3 win, 92.1 game s, coins 240, shots 77")
-set(save_3 "5bc0e43ac42e1259e84c68a778c27aa1d8b5fbb3c703453c4d0088d897e5e6dc")
+set(summary_1 "autoplay: level 1 win, 57.8 game s, coins 200, shots 41")
+set(save_1 "6aade1f836d5234dfe802fcd0545d852121312257291bfdc606d0dcea030899d")
+set(summary_3 "autoplay: level 3 win, 68.7 game s, coins 230, shots 56")
+set(save_3 "ee96db45f1b7ac0bfc95296482e8e46f1537727aa2f9baf658f86a626db63841")
 
 set(failures "")
 foreach(level ${levels})
