@@ -330,34 +330,6 @@ bool AutoPlayer::switchDryGun(Game* game) {
     return true;
 }
 
-// Holds the finger on the live creature nearest the house that can be shot at.
-void AutoPlayer::aim(Game* game) {
-    if (liftDue_ || !game->touchesEnabled()) return;
-    if (fingerDown_ && !game->fingerOnField()) {
-        // The battle let go of the finger (an overlay came and went): lift and press again.
-        lift();
-        return;
-    }
-    bool found = false;
-    Vec2 target;
-    for (const Ptr<Monster>& m : game->creatures()) {
-        if (!m->alive() || !m->isRunning()) continue;
-        const Rect box = m->worldBox();
-        // Flyers hover high: aim at the part of one that dips into the field.
-        Vec2 p{box.midX(), std::min(box.midY(), std::max(box.minY() + 5, 490.0f - 5))};
-        if (p.x <= 285 || p.y >= 495 || !onScreen(p)) continue;
-        if (!found || p.x < target.x) target = p, found = true;
-    }
-    if (!found) {
-        lift();
-        return;
-    }
-    if (!fingerDown_)
-        press(target);
-    else if (std::hypot(target.x - finger_.x, target.y - finger_.y) > 2)
-        moveTo(target);
-}
-
 void AutoPlayer::afterFrame() {
     Game* game = Game::current();
     if (!game || App::get().runningScene() != game->runningScene()) {

@@ -6,8 +6,9 @@
 // the stage map it taps the newest level's button, and on the selection popup it keeps the
 // stamped choices and presses next and then the battle button. When the battery is empty it
 // moves the clock on, as a player would wait, until the map has recharged a unit. In the
-// battle it holds a finger on the nearest live creature in the firing zone (the one closest
-// to the house) and follows it, lifts the finger when there is nothing to shoot, takes
+// battle it holds a finger on the creature that most threatens the house, led by its
+// movement, or with the shotgun where the blast catches the most threat (AutoPlayerAim.cpp),
+// lifts the finger when there is nothing to shoot, takes
 // another gun from the weapon bar when the one in hand has run dry, taps the raft, and claims
 // gift popups and unlock gifts. It drags the items it carries onto the thickest crowd and
 // fires the big bomb when the house is in danger. On the revive offer it spends a potion when it has one and
@@ -37,6 +38,7 @@
 #include "Object.h"
 
 class Bullet;
+class Monster;
 class Game;
 class PauseLayer;
 class Shop;
@@ -114,7 +116,11 @@ private:
     // Drags a carried item onto the thickest crowd, or fires the big bomb for the house
     // (AutoPlayerItems.cpp); true while that takes the finger.
     bool useItems(Game* game);
+    // Where the trigger finger holds (AutoPlayerAim.cpp).
     void aim(Game* game);
+    // Remembers where each creature stands and how it has been moving.
+    void trackCreatures(Game* game);
+    engine::Vec2 velocityOf(const Monster* creature) const;
     // Taps the middle of the node (a menu item or a picture) as the screen shows it.
     void tap(engine::Node* item);
     void tapAt(engine::Vec2 at);
@@ -153,6 +159,12 @@ private:
     engine::Vec2 dragFrom_, dragTo_;
     unsigned long nextItem_ = 0;    // no item before this frame
     int itemTurn_ = 0;              // the item slot tried first next time
+    struct Tracked {
+        const Monster* creature;  // compared only, never followed
+        engine::Vec2 at, velocity;
+    };
+    std::vector<Tracked> tracks_;
+    double trackedAt_ = 0;
 };
 
 }  // namespace desktop
