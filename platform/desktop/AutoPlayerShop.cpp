@@ -1,4 +1,5 @@
-// The bot in the shop: the first-visit guide, a fixed spending policy, then next to the map.
+// The bot in the shop: the first-visit guide, a spending policy over the guns, items and
+// defences tabs, then next to the map.
 #include <algorithm>
 #include <cstdio>
 
@@ -13,6 +14,8 @@
 #include "ShopTableView.h"
 #include "ShopTags.h"
 #include "Sprite.h"
+#include "DefenseData.h"
+#include "PropData.h"
 #include "WeaponData.h"
 
 namespace desktop {
@@ -24,41 +27,92 @@ namespace {
 
 // Guns 1..5 from the cheapest to unlock.
 constexpr int kUnlockOrder[5] = {1, 2, 4, 3, 5};
+// Defences in the order a player adds them: the cheap wall first, the frog against flyers.
+constexpr int kDefenceOrder[6] = {woodWall, fence, frogGuard, ironWall, thorns, minefield};
+constexpr int kGrenade = 0;
+constexpr int kGrenadeStock = 5;  // grenades kept in stock
+constexpr int kItemStock = 3;     // of every other item carried
+constexpr int kCheapUpgrade = 3000;  // an upgrade this cheap never waits for the next gun
 constexpr float kDragFrom = 200;
 constexpr float kMostDrag = 180;
+constexpr float kTabY = 483;
+constexpr float kTabX[3] = {202, 387, 575};
 
 struct Purchase {
+    int tab = ShopTableView::kWeapons;
     int item = -1;
     int menu = 0;
 };
 
-// The next purchase of the policy (guns only), or item −1.
+// The price of the cheapest gun not yet owned, or 0 when every gun is owned.
+int nextGunPrice() {
+    for (int w : kUnlockOrder)
+        if (!SaveRecord::isWeaponOwned(m_saveData.weaponStates[w].ownMark)) return weaponRow(w)[kUnlockPrice];
+    return 0;
+}
+
+// The next purchase of the policy, or item −1. A good player keeps the guns fed, takes the
+// next gun as soon as it is affordable, keeps grenades and carried items in stock, walls the
+// house, upgrades what is cheap, and does not let big upgrades delay the next gun.
 Purchase choosePurchase() {
+    using T = ShopTableView;
     const SaveRecord& r = m_saveData;
     const int coins = r.coins;
+    const int gunPrice = nextGunPrice();
     for (int w = 1; w < SaveRecord::kWeapons; ++w) {
         const auto& gun = r.weaponStates[w];
         if (SaveRecord::isWeaponOwned(gun.ownMark) && gun.ammo < weaponRow(w)[kMaxAmmo] / 2 &&
             coins >= weaponRow(w)[kAmmoPrice])
-            return {w, kPackMenu};
+            return {T::kWeapons, w, kPackMenu};
     }
     for (int w : kUnlockOrder) {
         if (SaveRecord::isWeaponOwned(r.weaponStates[w].ownMark)) continue;
-        if (coins >= weaponRow(w)[kUnlockPrice]) return {w, kUnlockMenu};
+        if (coins >= weaponRow(w)[kUnlockPrice]) return {T::kWeapons, w, kUnlockMenu};
         break;  // only the cheapest missing gun counts
     }
     Purchase best;
     int cheapest = 0;
-    for (int w = 0; w < SaveRecord::kWeapons; ++w) {
-        const auto& gun = r.weaponStates[w];
-        if (!SaveRecord::isWeaponOwned(gun.ownMark) || gun.level >= SaveRecord::kMaxLevel) continue;
-        const int price = std::max(1, gun.level) * weaponRow(w)[kUpgradePrice];
-        if (price <= coins && (best.item < 0 || price < cheapest)) best = {w, kUpgradeMenu}, cheapest = price;
-    }
+    auto consider = [&](int tab, int item, int level, int step) {
+        if (level >= SaveRecord::kMaxLevel) return;
+        const int price = std::max(1, level) * step;
+        if (price > coins || (price > kCheapUpgrade && coins - price < gunPrice)) return;
+        if (best.item < 0 || price < cheapest) best = {tab, item, kUpgradeMenu}, cheapest = price;
+    };
+    for (int w = 0; w < SaveRecord::kWeapons; ++w)
+        if (SaveRecord::isWeaponOwned(r.weaponStates[w].ownMark))
+            consider(T::kWeapons, w, r.weaponStates[w].level, weaponRow(w)[kUpgradePrice]);
+    for (int d = 0; d < SaveRecord::kDefenses; ++d)
+        if (r.defenseStates[d].ownMark > 0)
+            consider(T::kDefenses, d, r.defenseStates[d].level, defenseRow(d)[kDefenseUpgradePrice]);
     if (best.item >= 0) return best;
+    const auto& grenade = r.propStates[kGrenade];
+    if (!SaveRecord::isPropUnlocked(grenade.ownMark)) {
+        if (coins >= propRow(kGrenade)[kPropUnlockPrice]) return {T::kProps, kGrenade, kUnlockMenu};
+    } else if (grenade.count < kGrenadeStock && coins >= propRow(kGrenade)[kPackPrice]) {
+        return {T::kProps, kGrenade, kPackMenu};
+    }
+    for (int d : kDefenceOrder) {
+        if (r.defenseStates[d].ownMark > 0) continue;
+        const int price = defenseRow(d)[kDefenseUnlockPrice];
+        // The first wall is cheap; the others wait until the next gun is paid for.
+        if (coins >= price + (d == woodWall ? 0 : gunPrice)) return {T::kDefenses, d, kUnlockMenu};
+        break;
+    }
+    for (int p = 1; p < 8; ++p) {
+        const auto& item = r.propStates[p];
+        if (SaveRecord::isPropUnlocked(item.ownMark) && item.count < kItemStock && coins >= propRow(p)[kPackPrice])
+            return {T::kProps, p, kPackMenu};
+    }
     const auto& shotgun = r.weaponStates[0];
-    if (shotgun.ammo < weaponRow(0)[kMaxAmmo] && coins >= weaponRow(0)[kAmmoPrice]) return {0, kPackMenu};
+    if (shotgun.ammo < weaponRow(0)[kMaxAmmo] && coins >= weaponRow(0)[kAmmoPrice]) return {T::kWeapons, 0, kPackMenu};
     return {};
+}
+
+// The row that shows the item: the machine gun and the big bomb lead their lists.
+int rowOf(int tab, int item) {
+    if (tab == ShopTableView::kWeapons) return item == 5 ? 0 : item + 1;
+    if (tab == ShopTableView::kProps) return item == 8 ? 0 : item + 1;
+    return item;
 }
 
 bool usable(MenuItem* item) {
@@ -106,13 +160,13 @@ void AutoPlayer::onShop(Shop* shop) {
         if (Node* next = shop->nextButton(); next && usable(static_cast<MenuItem*>(next))) tapAt(middleOf(next));
         return;
     }
-    if (shop->currentTab != 0) {
-        tapAt({202, 483});
+    if (shop->currentTab != want.tab) {
+        tapAt({kTabX[want.tab], kTabY});
         return;
     }
-    ShopTableView* guns = shop->list(0);
-    const int row = want.item == 5 ? 0 : want.item + 1;
-    if (MenuItem* button = guns->buttonOf(want.item, want.menu); usable(button)) {
+    ShopTableView* list = shop->list(want.tab);
+    const int row = rowOf(want.tab, want.item);
+    if (MenuItem* button = list->buttonOf(want.item, want.menu); usable(button)) {
         const Vec2 at = middleOf(button);
         if (at.y > 30 && at.y < kListHeight - 30) {
             ++shopActions_;
@@ -123,9 +177,9 @@ void AutoPlayer::onShop(Shop* shop) {
     }
     // Bring the row's middle to the middle of the view.
     const float rowMiddleFromTop = (row + 0.5f) * kRowHeight;
-    const float want_offset = guns->table()->minOffset() + rowMiddleFromTop - kListHeight / 2;
-    const float delta = std::clamp(want_offset, guns->table()->minOffset(), guns->table()->maxOffset()) -
-                        guns->contentOffset();
+    const float want_offset = list->table()->minOffset() + rowMiddleFromTop - kListHeight / 2;
+    const float delta = std::clamp(want_offset, list->table()->minOffset(), list->table()->maxOffset()) -
+                        list->contentOffset();
     if (std::abs(delta) < 1) {
         ++shopActions_;  // shown but not pressable: give the slot up
         return;
