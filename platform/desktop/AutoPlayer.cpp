@@ -216,7 +216,8 @@ void AutoPlayer::onMap(Stage* stage) {
         if (!popup) continue;
         Sprite* board = popup->board();
         if (!board || board->runningActions() > 0) return;
-        // The selection: keep what is stamped, go on, then to battle. Any other popup closes.
+        // The selection: stamp what to carry, go on, then to battle. Any other popup closes.
+        if (popup->popupKind == Popups::kSelection && onSelection(popup)) return;
         MenuItem* go = popup->popupKind == Popups::kSelection ? buttonTagged(board, Popups::kGoTag)
                                                                : buttonShowing(board, "BuyCoins_Icons6.png");
         if (go) tap(go);

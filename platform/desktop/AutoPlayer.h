@@ -3,8 +3,9 @@
 // the App, never calling into the game's handlers.
 //
 // On the title page it taps start (a new player's first start goes straight into level 1). On
-// the stage map it taps the newest level's button, and on the selection popup it keeps the
-// stamped choices and presses next and then the battle button. When the battery is empty it
+// the stage map it taps the newest level's button, and on the selection popup it stamps the
+// best guns and items it has (AutoPlayerSelection.cpp) and presses next and then the battle
+// button. When the battery is empty it
 // moves the clock on, as a player would wait, until the map has recharged a unit. In the
 // battle it holds a finger on the creature that most threatens the house, led by its
 // movement, or with the shotgun where the blast catches the most threat (AutoPlayerAim.cpp),
@@ -18,9 +19,10 @@
 //
 // In the shop it follows the first-visit guide, then spends coins by a fixed policy, one
 // purchase at a time and at most kShopPurchases a visit: rounds for an owned gun that is
-// below half, the cheapest gun not yet owned when the coins cover it, the cheapest gun
-// upgrade the coins cover, then shotgun shells up to a full tube. Then it presses next to the
-// map (AutoPlayerShop.cpp).
+// below half, the cheapest gun not yet owned when the coins cover it, the cheapest upgrade
+// of a gun or defence (a dear one only when it leaves the next gun affordable), grenades and
+// carried items in stock, the wooden wall and then the other defences, then shotgun shells
+// up to a full tube. Then it presses next to the map (AutoPlayerShop.cpp).
 // After a battle, the map sends it to the shop first when the policy has something to buy.
 //
 // A battle that reaches no result board within kGiveUpSeconds of game time ends the run as a
@@ -41,6 +43,7 @@ class Bullet;
 class Monster;
 class Game;
 class PauseLayer;
+class Popups;
 class Shop;
 class Stage;
 class Page;
@@ -101,6 +104,9 @@ private:
     void onMenus(engine::Scene* top);
     void onMap(Stage* stage);
     void onShop(Shop* shop);
+    // Stamps the best guns and items on the selection boards (AutoPlayerSelection.cpp); true
+    // while that takes a tap.
+    bool onSelection(Popups* popup);
     // Whether the spending policy has something to buy with the coins held.
     static bool wantsToShop();
     // Scrolls the shop's list by dragging until the point `rowY` of the content shows.
