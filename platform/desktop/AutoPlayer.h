@@ -165,6 +165,7 @@ private:
     engine::Vec2 dragFrom_, dragTo_;
     unsigned long nextItem_ = 0;    // no item before this frame
     int itemTurn_ = 0;              // the item slot tried first next time
+    unsigned long dragPause_ = 0;   // frames after the drag under way before the next
     struct Tracked {
         const Monster* creature;  // compared only, never followed
         engine::Vec2 at, velocity;

@@ -1,5 +1,5 @@
 // The bot's battle items: it drags the items it carries from the item bar onto the thickest
-// crowd of creatures, one every few seconds, and fires the big bomb when the house is in
+// crowd of creatures or onto a boss, one every few seconds, and fires the big bomb when the house is in
 // danger. A drag takes four frames with the one finger: down on the icon, half way, over
 // the crowd, up.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "House.h"
 #include "ItemKinds.h"
 #include "Monster.h"
+#include "MonsterData.h"
 #include "SaveRecord.h"
 
 namespace desktop {
@@ -19,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr unsigned long kItemPause = 180;  // frames between two items
+constexpr unsigned long kBossPause = 30;   // a boss on the field gets them one after another
 constexpr float kCrowdReach = 100;         // creatures this close (sideways) count as one crowd
 constexpr int kCrowd = 2;                  // an item is worth it from this many
 constexpr float kDanger = 0.4f;            // share of the house's health left that calls the bomb
@@ -30,14 +32,21 @@ int slotCode(int i) {
     return equip > 0 ? equip / place[i] % 10 : 0;
 }
 
-// Where the most live creatures on the field stand together, and how many they are.
+// A boss is worth an item by itself.
+int weightOf(const Monster& m) {
+    const bool boss = m.species == kOtterBoss || m.species == kBoss || m.species == kMosquitoBoss || m.species == kNian;
+    return boss ? kCrowd : 1;
+}
+
+// Where the most live creatures on the field stand together, and how many they are (a boss
+// counts as a crowd).
 int thickestCrowd(const Game* game, Vec2& at) {
     int best = 0;
     for (const Ptr<Monster>& m : game->creatures()) {
         if (!m->alive() || m->x() <= 285 || m->x() >= 940 || m->y() >= 495) continue;
         int n = 0;
         for (const Ptr<Monster>& o : game->creatures())
-            if (o->alive() && o->y() < 495 && std::abs(o->x() - m->x()) <= kCrowdReach) ++n;
+            if (o->alive() && o->y() < 495 && std::abs(o->x() - m->x()) <= kCrowdReach) n += weightOf(*o);
         if (n > best) {
             best = n;
             at = {m->x(), m->y() + m->height() / 2};
@@ -56,7 +65,7 @@ bool AutoPlayer::useItems(Game* game) {
         else {
             lift();
             dragStep_ = 0;
-            nextItem_ = frame_ + kItemPause;
+            nextItem_ = frame_ + dragPause_;
         }
         return true;
     }
@@ -76,6 +85,9 @@ bool AutoPlayer::useItems(Game* game) {
 
     Vec2 crowd;
     if (thickestCrowd(game, crowd) < kCrowd) return false;
+    dragPause_ = kItemPause;
+    for (const Ptr<Monster>& m : game->creatures())
+        if (m->alive() && weightOf(*m) > 1 && m->x() < 940) dragPause_ = kBossPause;
     for (int k = 0; k < 4; ++k) {
         const int i = (itemTurn_ + k) % 4;
         const int code = slotCode(i);
