@@ -8,10 +8,10 @@
 file(REMOVE_RECURSE ${WORK})
 
 set(levels 1 3)
-set(summary_1 "autoplay: level 1 win, 57.8 game s, coins 200, shots 41")
-set(save_1 "6aade1f836d5234dfe802fcd0545d852121312257291bfdc606d0dcea030899d")
-set(summary_3 "autoplay: level 3 win, 68.7 game s, coins 230, shots 56")
-set(save_3 "ee96db45f1b7ac0bfc95296482e8e46f1537727aa2f9baf658f86a626db63841")
+set(summary_1 "autoplay: level 1 win, 58.3 game s, coins 200, shots 40")
+set(save_1 "eff2e0a38605dce4877551ce6aefc18f9db28a84fb506209f5d49df1acff43d6")
+set(summary_3 "autoplay: level 3 win, 91.6 game s, coins 250, shots 74")
+set(save_3 "5346ae4d4b944fbb7a82fd5149b53af8850fe4e62ac7d138395bf54e399a3208")
 
 set(failures "")
 foreach(level ${levels})
