@@ -85,10 +85,13 @@ Purchase choosePurchase() {
         if (r.defenseStates[d].ownMark > 0)
             consider(T::kDefenses, d, r.defenseStates[d].level, defenseRow(d)[kDefenseUpgradePrice]);
     if (best.item >= 0) return best;
+    // Items come out of what is left over the shotgun's next upgrade, so losses still save up.
+    const int saving = r.weaponStates[0].level < SaveRecord::kMaxLevel
+                           ? std::max(1, r.weaponStates[0].level) * weaponRow(0)[kUpgradePrice] : 0;
     const auto& grenade = r.propStates[kGrenade];
     if (!SaveRecord::isPropUnlocked(grenade.ownMark)) {
         if (coins >= propRow(kGrenade)[kPropUnlockPrice]) return {T::kProps, kGrenade, kUnlockMenu};
-    } else if (grenade.count < kGrenadeStock && coins >= propRow(kGrenade)[kPackPrice]) {
+    } else if (grenade.count < kGrenadeStock && coins >= propRow(kGrenade)[kPackPrice] + saving) {
         return {T::kProps, kGrenade, kPackMenu};
     }
     for (int d : kDefenceOrder) {
@@ -100,7 +103,7 @@ Purchase choosePurchase() {
     }
     for (int p = 1; p < 8; ++p) {
         const auto& item = r.propStates[p];
-        if (SaveRecord::isPropUnlocked(item.ownMark) && item.count < kItemStock && coins >= propRow(p)[kPackPrice])
+        if (SaveRecord::isPropUnlocked(item.ownMark) && item.count < kItemStock && coins >= propRow(p)[kPackPrice] + saving)
             return {T::kProps, p, kPackMenu};
     }
     const auto& shotgun = r.weaponStates[0];
