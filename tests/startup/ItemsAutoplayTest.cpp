@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "../data/DataTestSupport.h"
 #include "ProgramRun.h"
@@ -65,7 +67,7 @@ TEST_P(ItemsAutoplay, EndsWithAResultHavingUsedTheItems) {
 
     const startup::ProgramRun run = startup::runProgram(
         {"--headless", "--autoplay", "--level", std::to_string(c.level), "--seed", "11", "--clock",
-         "2026-03-01 12:00:00", "--data-dir", dir.string()},
+         "2026-03-01 12:00:00", "--data-dir", dir.string(), "--analytics", (dir / "events.tsv").string()},
         280);
 
     ASSERT_FALSE(run.timedOut) << run.output;
@@ -73,12 +75,12 @@ TEST_P(ItemsAutoplay, EndsWithAResultHavingUsedTheItems) {
     // A win, a loss, or (level 42, its boss held in its hit pause by every shot) the bot giving
     // up after half an hour of game time: the battle ran to its end without a fault.
     EXPECT_NE(run.output.find("autoplay: level"), std::string::npos) << run.output;
-    const auto after = readBytes((dir / "save.dat").string());
-    ASSERT_EQ(after.size(), sizeof(SaveRecord));
-    SaveRecord r;
-    std::memcpy(&r, after.data(), sizeof r);
+    // Every item dragged onto the field sends its use event at once; the save is written only
+    // when a result board pays out, which a give-up never reaches.
+    std::ifstream events(dir / "events.tsv");
     int used = 0;
-    for (int i = 0; i < 8; ++i) used += before.propStates[i].count - r.propStates[i].count;
+    for (std::string line; std::getline(events, line);)
+        if (line.find("\tupdate_prop") != std::string::npos) ++used;
     EXPECT_GT(used, 0) << "no item was dragged onto the field\n" << run.output;
     if (!getenv("MG_KEEP")) fs::remove_all(dir);
 }
