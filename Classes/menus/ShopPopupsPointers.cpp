@@ -57,9 +57,11 @@ void ShopPopups::gameGuide() {
     guideCharacter->setAnchor({0, 0});
     guideCharacter->setPosition(0, 0);
     addChild(guideCharacter, 5);
-    Ptr<Label> about = Label::create(dicText("GuideGame", 3), 30, {600, 290});
+    // The lines hang from the top of their box, whose top edge lies 80 up the strip: two lines
+    // of 26 fit the strip beside the guide character.
+    Ptr<Label> about = Label::create(dicText("GuideGame", 3), 26, {660, 290});
     about->setAnchor({0, 0.5f});
-    about->setPosition(280, -65);
+    about->setPosition(270, -65);
     addChild(about, 100);
     Ptr<Label> title = Label::create(dicText("GuideGame", 4), 40);
     title->setPosition(550, 290);

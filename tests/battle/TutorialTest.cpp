@@ -2,6 +2,7 @@
 // and its 0.1 s before the battle listens, the bottles that hold back the first wave, the drag
 // hint after the grenade, and the big-bomb guide over the frozen battle; each only under its
 // conditions, and never again once level 1 has been won and the record saved.
+#include <ostream>
 #include <string>
 
 #include "BattleFixture.h"
@@ -94,20 +95,22 @@ TEST_F(Tutorial, NoCreatureComesBeforeTheBottlesAndTouchesBesideThemDoNothing) {
     EXPECT_NE(g->child(kGuideBottlesTag), nullptr);
 }
 
-// Players tap again and again: only the first tap counts, so one wave comes.
+// Players tap again and again: only the first tap counts, so the wave comes 0.4 s after it,
+// once.
 TEST_F(Tutorial, TappingTheBottlesTwiceBringsTheFirstWaveOnce) {
     Game* g = listening();
     tap(kBottles);
-    frames(6);
-    tap({600, 120});
     seconds(0.3f);
     EXPECT_NE(g->child(kGuideBottlesTag), nullptr);  // they go 0.4 s after the tap
-    seconds(0.3f);
+    tap({600, 120});
+    seconds(0.15f);
     for (int tag = kGuideBottlesTag; tag <= kGuideTextTag; ++tag) EXPECT_EQ(g->child(tag), nullptr) << tag;
     EXPECT_TRUE(g->spawningStarted());
     EXPECT_EQ(g->waveIndex(), 1u);
     EXPECT_FALSE(g->creatures().empty());
     EXPECT_EQ(g->tutorialStep(), -1);
+    seconds(1);
+    EXPECT_EQ(g->waveIndex(), 1u);
 }
 
 struct GrenadeCase {
@@ -116,6 +119,8 @@ struct GrenadeCase {
     int reached;
     bool hint;
 };
+
+void PrintTo(const GrenadeCase& c, std::ostream* os) { *os << c.name; }
 
 class GrenadeHint : public Tutorial, public ::testing::WithParamInterface<GrenadeCase> {};
 
@@ -223,6 +228,8 @@ struct StartCase {
     int reached;
     bool guide;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialStart : public Tutorial, public ::testing::WithParamInterface<StartCase> {};
 

@@ -2,6 +2,7 @@
 // while the New Year battle waits, then at the lottery button, then none; a touch on the
 // pointed button only takes the pointer away, and the flags that order them come back from
 // the saved record after a restart.
+#include <ostream>
 #include <string>
 
 #include "ShopPopups.h"
@@ -32,6 +33,8 @@ struct PointerCase {
     int kind;  // kNone: no pointer
 };
 
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+
 class MapPointer : public StageTest, public ::testing::WithParamInterface<PointerCase> {};
 
 TEST_P(MapPointer, PointsAtTheRightButton) {
@@ -53,6 +56,7 @@ TEST_P(MapPointer, PointsAtTheRightButton) {
     EXPECT_FLOAT_EQ(p->targetRect.origin.y, corner.y);
     EXPECT_FLOAT_EQ(p->targetRect.size.width, b->width());
     EXPECT_FLOAT_EQ(p->targetRect.size.height, b->height());
+    seconds(1);  // the hand has moved a frame on
     shot(std::string("map-pointer-") + c.name + ".png");
 }
 
