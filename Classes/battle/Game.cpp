@@ -136,9 +136,11 @@ bool Game::gameInit(int levelNumber) {
     bombAnim = FrameList::fromNames(bombs, 0.1f);
     fireBigAnim = FrameList::fromNames({"FireBig0.png", "FireBig1.png", "FireBig2.png", "FireBig3.png"}, 0.15f);
 
-    // While levelReached is 1 the other levels are locked and start no wave. The level-1
-    // guide is not built yet, so the first play of level 1 starts its waves as any replay.
-    if (m_saveData.levelReached != 1 || level_ == 1)
+    // While levelReached is 1 the other levels are locked and start no wave, and level 1
+    // waits for the tutorial's bottles.
+    if (tutorialRuns())
+        startTutorial();
+    else if (m_saveData.levelReached != 1)
         scheduleOnce("comeTheFirstMonster", [this](float dt) { comeTheFirstMonster(dt); }, 2);
 
     if (Ptr<Particles> snow = Particles::create("snow.plist")) {
@@ -202,6 +204,7 @@ void Game::actOnMessage() {
     } else if (isUnlockGift(message)) {
         wEquipInit();
         pEquipInit();
+        onTutorialGift(message);
     } else if (message == kBigBombGuideMessage) {
         // The big-bomb guide was answered: the bar's big-bomb tag fires it, and only while
         // one is left.

@@ -9,7 +9,7 @@
 // GameWaves.cpp (spawning and the wave bar), GameRaft.cpp (the raft before the last wave), GameUfo.cpp (the UFO strike),
 // GameNewYear.cpp (the end of the New Year battle), GameBars.cpp and GameMagazine.cpp
 // (weapon and prop bars, magazine display), GameTouch.cpp (aiming and firing), GameHits.cpp
-// (impact effects), GameDrops.cpp, GameGifts.cpp and GameGiftOverlay.cpp (coins, bags, gift
+// (impact effects), GameGuide.cpp (the first-battle tutorial), GameDrops.cpp, GameGifts.cpp and GameGiftOverlay.cpp (coins, bags, gift
 // boxes, their popups and the unlock-gift overlay).
 //
 // It is the Battlefield of its creatures, guns, bullets, items and houses: they ask for what
@@ -72,6 +72,18 @@ public:
     void comeTheLastestMonster();
     void createMonster(const std::string& wave);
     void setProgress(float);
+
+    // --- the first-battle tutorial (GameGuide.cpp) ---
+    // True on level 1 while levelReached is 1: the battle teaches as it goes.
+    bool tutorialRuns() const;
+    void startTutorial();
+    // A touch on the bottles while they wait: the first wave follows 0.4 s later.
+    bool answerBottles(engine::Vec2 at);
+    void removeGuide1(float);
+    // An unlock gift was taken: the grenade brings the drag hint, the big bomb its guide.
+    void onTutorialGift(int code);
+    void touchHereAndThere(engine::Node* hand);
+    void delayBigBangFD(float);
 
     // --- weapon and prop bars ---
     void wEquipInit();
@@ -182,6 +194,8 @@ public:
     bool draggingProp() const { return propDragActive; }
     // False while the level-1 guide waits.
     bool touchesEnabled() const { return touchEnabled; }
+    // The tutorial's step: 0 while the bottles wait, 1 once the drag hint has come, else −1.
+    int tutorialStep() const { return guideStep; }
     // The level's waves, and how many of them have come.
     const std::vector<std::string>& waves() const { return waves_; }
     unsigned waveIndex() const { return waveIndex_; }

@@ -6,8 +6,8 @@
 #include "App.h"
 #include "Assert.h"
 #include "Game.h"
+#include "GuideLayer.h"
 #include "GunIds.h"
-#include "Log.h"
 #include "OverlayCodes.h"
 #include "PauseLayer.h"
 #include "Renderer.h"
@@ -15,15 +15,10 @@
 
 using namespace engine;
 
-// Opens the overlay of an unlock gift (kFirstUnlockGift..kLastUnlockGift).
+// Opens the overlay of an unlock gift (kFirstUnlockGift..kLastUnlockGift), or of a guide
+// (a negative code, kBigBombGuideGift).
 void Game::giveSomeEquipMent(int code) {
     MG_ASSERT(!isGunId(code));  // a gun that runs dry calls gunRanDry
-    if (code < 0) {
-        // Negative codes ask for the big-bomb guide, which this battle does not carry:
-        // nothing opens and the battle goes on.
-        log("giveSomeEquipMent: no overlay for code %d", code);
-        return;
-    }
     // Another overlay is being opened: the gift waits its turn. While the battle is covered
     // its timers stand still, so the wait ends when it is back on top. A gift of the last
     // creature opens before the win board, whose timer waits under the overlay.
@@ -34,7 +29,7 @@ void Game::giveSomeEquipMent(int code) {
     App::get().setInputEnabled(false);
     overlayLock = 100;
     releaseTrigger();
-    overlayCode_ = giftOverlayCode(level_, code);
+    overlayCode_ = code < 0 ? code : giftOverlayCode(level_, code);
     scheduleOnce("giveSomeEquipMentCallBack", [this](float dt) { giveSomeEquipMentCallBack(dt); }, 0.001f);
 }
 
@@ -47,6 +42,8 @@ void Game::giveSomeEquipMentCallBack(float) {
         return;
     }
     Ptr<Texture> snapshot = Renderer::renderToTexture(app.runningScene());
-    app.pushScene(PauseLayer::scene(snapshot, overlayCode_, giftBoxPosition));
+    // A negative code is a guide: it freezes the battle the same way an unlock gift does.
+    if (overlayCode_ < 0) app.pushScene(GuideLayer::create(snapshot, -overlayCode_));
+    else app.pushScene(PauseLayer::scene(snapshot, overlayCode_, giftBoxPosition));
     app.setInputEnabled(true);
 }

@@ -33,6 +33,7 @@ bool Game::onTouchBegan(Touch& touch) {
         aimPoint_ = {0, 0};
         return true;
     }
+    answerBottles(at);
     if (currentPropId < 1 && gun) gun->fire();
     return true;
 }

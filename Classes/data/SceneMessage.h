@@ -20,6 +20,9 @@ constexpr int kFirstWinDetail = -99901;     // detail: the first win of level 1 
 constexpr int unlockGiftCode(int number) { return 200 + number; }
 constexpr int unlockGiftNumber(int code) { return code - 200; }
 constexpr bool isUnlockGift(int code) { return code >= kFirstUnlockGift && code <= kLastUnlockGift; }
+// Negative gift codes open a guide instead of an unlock gift: this one the big-bomb guide
+// (the guide scene of kind 123, the code negated).
+constexpr int kBigBombGuideGift = -123;
 
 extern int sceneMessage;
 extern int sceneMessageAmount;

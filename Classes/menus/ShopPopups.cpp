@@ -207,6 +207,8 @@ bool ShopPopups::onTouchBegan(Touch& touch) {
         onGuideTouch(touch.location());
         return true;
     }
+    if (shopPopupKind == kNewYearPointer || shopPopupKind == kLotteryPointer || shopPopupKind == kBattleScreen)
+        return onPointerTouch(touch.location());
     if (shopPopupKind != kGift) return true;
     // Once claimed, the popup is closing: a touch then must not cancel the quit or the
     // daily reward that follow the claim.

@@ -7,12 +7,16 @@
 //
 // The shop's guide steps call back into the shop that opened them: −1 when the copy of the
 // first gun's upgrade button is touched, −2 when the items tab is, 13 when the next button is.
-// The gift popup is in ShopPopups.cpp, the shop's guide steps in ShopPopupsGuide.cpp.
+// The gift popup is in ShopPopups.cpp, the shop's guide steps in ShopPopupsGuide.cpp, the
+// map's pointers and the battle screen's guide in ShopPopupsPointers.cpp.
 #pragma once
 
 #include "ColorLayer.h"
 #include "Geometry.h"
 #include "Input.h"
+
+#include <cstdint>
+#include <initializer_list>
 
 class Shop;
 namespace engine {
@@ -29,6 +33,11 @@ public:
     static constexpr int kGuideUpgrade = -1;   // shop guide 1: the first gun's upgrade button
     static constexpr int kGuideItemsTab = -2;  // shop guide 2: the battle-items tab
     static constexpr int kGuideNext = 13;      // shop guide 3: the next button to the map
+    static constexpr int kNewYearPointer = 11; // the map: the New Year button
+    static constexpr int kLotteryPointer = 12; // the map: the lottery button
+    static constexpr int kBattleScreen = 14;   // the first battle: what the screen shows
+    // The battle takes touches this long after the battle screen's guide has gone.
+    static constexpr float kUnlockDelay = 0.1f;
 
     // A popup on a black layer of opacity 180 (the gift and the first two shop guide steps).
     static engine::Ptr<ShopPopups> create(int kind);
@@ -48,6 +57,14 @@ public:
     void shopGuide2(engine::Vec2 position, engine::Size size);
     void onGuideTouch(engine::Vec2 at);
 
+    // The map's pointers and the battle screen's guide.
+    void stageNewYearPass(engine::Vec2 position, engine::Size size);
+    void stageLottery(engine::Vec2 position, engine::Size size);
+    void gameGuide();
+    // Kinds 11 and 12: a touch on the button only takes the pointer away (claimed always).
+    // Kind 14: any touch takes it away and goes on to the battle, which listens 0.1 s later.
+    bool onPointerTouch(engine::Vec2 at);
+
     // The gift popup.
     void gift();
     void giftCallBack(engine::Node* sender);
@@ -55,7 +72,7 @@ public:
     void giftRemove();
 
     int shopPopupKind = 0;
-    // The pointed-at button in the popup's coordinates (kind 13).
+    // The pointed-at button in the popup's coordinates (kinds 11, 12, 13).
     engine::Rect targetRect;
 
     // Gift kind and weapon of a returnGift value (kind × 10 + weapon, or the kind alone).
@@ -69,6 +86,8 @@ private:
     void guideFrame(int textEntry);
     // Runs `step` on the shop once, then leaves; later touches do nothing.
     void finishGuide(void (Shop::*step)());
+    // A dark veil of `veil` with holes at the rectangles (centre, size) in screen coordinates.
+    void spotlight(std::initializer_list<engine::Rect> holes, uint8_t veil);
 
     Shop* shop_ = nullptr;  // not owned: the popup is the shop's child
     bool done_ = false;

@@ -37,10 +37,14 @@ Ptr<ShopPopups> ShopPopups::createS(int kind, Vec2 position, Size size) {
 
 bool ShopPopups::gInitS(int kind, Vec2 position, Size size) {
     shopPopupKind = kind;
-    if (kind != kGuideNext) return false;
+    if (kind != kGuideNext && kind != kNewYearPointer && kind != kLotteryPointer && kind != kBattleScreen) return false;
     listen();
-    shopGuide2(position, size);
-    // The hand points from below right of the button, kept on the screen.
+    if (kind == kGuideNext) shopGuide2(position, size);
+    else if (kind == kNewYearPointer) stageNewYearPass(position, size);
+    else if (kind == kLotteryPointer) stageLottery(position, size);
+    else gameGuide();
+    // The hand points from below right of the button, kept on the screen (the battle
+    // screen's guide has no button: its hand peeks in at the lower left).
     Sprite* hand = addHand({position.x + 70, position.y - 30});
     if (hand->x() + hand->width() / 2 > 960) hand->setX(960 - hand->width() / 2);
     return true;

@@ -3,10 +3,10 @@
 #include "Actions.h"
 #include "Frame.h"
 #include "ImageItem.h"
-#include "Log.h"
 #include "Menu.h"
 #include "Particles.h"
 #include "SaveRecord.h"
+#include "ShopPopups.h"
 #include "Sprite.h"
 #include "Stage.h"
 #include "StageTags.h"
@@ -105,7 +105,14 @@ void Stage::buildNewYearAndLottery() {
     }
     addButton(this, lottery, kLotteryButton, kEventButtonsZ);
 
-    if (r.levelReached == kEventsFromLevel && r.lotteryGuidePending)
-        log("stage: the guide pointing at the %s button comes with the guide popups",
-            r.newYearPending ? "New Year" : "lottery");
+    // On level 3, until the lottery has been seen: a pointer at the New Year button while
+    // the New Year battle waits, afterwards at the lottery button.
+    if (r.levelReached == kEventsFromLevel && r.lotteryGuidePending) {
+        const bool newYearFirst = r.newYearPending != 0;
+        MenuItem* pointed = newYearFirst ? static_cast<MenuItem*>(newYear.get()) : static_cast<MenuItem*>(lottery.get());
+        const Vec2 centre = pointed->toWorldSpace({pointed->width() / 2, pointed->height() / 2});
+        addChild(ShopPopups::createS(newYearFirst ? ShopPopups::kNewYearPointer : ShopPopups::kLotteryPointer, centre,
+                                     {pointed->width(), pointed->height()}),
+                 kPopupZ);
+    }
 }

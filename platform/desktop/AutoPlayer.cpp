@@ -158,6 +158,7 @@ void AutoPlayer::beforeFrame() {
         onPauseLayer(overlay);
         return;
     }
+    if (onGuides(top)) return;
     if (continued_) {
         // The board has paid and handed over to the map or the shop.
         lift();

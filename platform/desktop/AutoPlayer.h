@@ -31,6 +31,9 @@
 // The reward screens (AutoPlayerRewards.cpp): in the New Year reward round it slashes back and
 // forth across the beast; on the map it spins the lottery while it has the bags for a spin and
 // then closes it; on the title page it opens the daily reward's box.
+//
+// The first battle's tutorial (AutoPlayerGuide.cpp): it touches the screen guide away, taps
+// the bottles, drags the grenade when shown how, and fires the big bomb through its guide.
 #pragma once
 
 #include <string>
@@ -122,6 +125,10 @@ private:
     // Drags a carried item onto the thickest crowd, or fires the big bomb for the house
     // (AutoPlayerItems.cpp); true while that takes the finger.
     bool useItems(Game* game);
+    // The first-battle tutorial and its guide scene (AutoPlayerGuide.cpp); true while it
+    // takes the frame.
+    bool onGuides(engine::Scene* top);
+    static constexpr unsigned long kLookEveryGuide = 6;  // frames between taps on a guide
     // Where the trigger finger holds (AutoPlayerAim.cpp).
     void aim(Game* game);
     // Remembers where each creature stands and how it has been moving.

@@ -1,6 +1,6 @@
 # The bot plays level 1 from the title page on a fresh save, twice with the same seed: it must
-# win, the save must hold level 2 and the coins the result board paid, and both runs must end
-# in the same state.
+# win, the save must hold level 2 and the coins the result board paid and show the tutorial's
+# grenade and big bomb spent, and both runs must end in the same state.
 file(REMOVE_RECURSE ${WORK})
 
 # The little-endian int32 at `offset` of a file.
@@ -47,6 +47,15 @@ foreach(run a b)
   math(EXPR expected "250 + ${paid}")
   if(NOT coins EQUAL expected)
     message(FATAL_ERROR "the save holds ${coins} coins, not 250 + ${paid}")
+  endif()
+  # The first battle's tutorial ran to its end: the big bomb (item 8, at 48 + 8 * 12) was won
+  # and fired through its guide, and the grenade (item 0) won and dragged.
+  int_at(${save} 144 bombMark)
+  int_at(${save} 152 bombs)
+  int_at(${save} 48 grenadeMark)
+  int_at(${save} 56 grenades)
+  if(bombMark LESS 1000 OR NOT bombs EQUAL 0 OR grenadeMark LESS 1000 OR NOT grenades LESS 2)
+    message(FATAL_ERROR "run ${run}: the tutorial did not end: big bomb ${bombMark}/${bombs}, grenade ${grenadeMark}/${grenades}")
   endif()
   set(summary_${run} "${out}")
 endforeach()

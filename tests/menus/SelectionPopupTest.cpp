@@ -17,6 +17,8 @@ class SelectionTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
+        // The lottery has been seen: no pointer covers the map of level 3.
+        m_saveData.lotteryGuidePending = 0;
         // Guns 1..5 and items 0..7 owned, with stock to show.
         for (int w = 1; w <= 5; ++w) m_saveData.weaponStates[w] = {150, 1, 10 * w};
         for (int p = 0; p < 8; ++p) m_saveData.propStates[p] = {1500, 1, p + 1};

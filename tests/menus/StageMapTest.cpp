@@ -192,6 +192,7 @@ TEST_F(StageTest, ALockedLevelShakesAndOpensNothing) {
 }
 
 TEST_F(StageTest, AnUnlockedLevelOpensItsSelectionFromItsButton) {
+    m_saveData.lotteryGuidePending = 0;  // no pointer over the map
     Stage* stage = openMap(3);
     Node* button = stage->levelButton(2);
     tapNode(button);
@@ -206,6 +207,7 @@ TEST_F(StageTest, AnUnlockedLevelOpensItsSelectionFromItsButton) {
 TEST_F(StageTest, WithoutEnergyALevelOrTheNewYearButtonOpensTheBatteryPopup) {
     m_saveData.battery = 0;
     m_saveData.batteryTime = now();
+    m_saveData.lotteryGuidePending = 0;  // no pointer over the map
     Stage* stage = openMap(3);
     tapNode(stage->levelButton(3));
     ASSERT_NE(popup(), nullptr);

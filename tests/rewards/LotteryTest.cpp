@@ -235,7 +235,12 @@ TEST_F(LotteryTest, ClosingMidSpinKeepsThePrizes) {
 
 TEST_F(LotteryTest, FirstUseGuideLeadsToStartThenToCloseOnce) {
     m_saveData.lotteryGuidePending = 1;
+    m_saveData.newYearPending = 0;
     m_saveData.bags = 40;
+    // The map points at the lottery button: the first touch on it only takes the pointer away.
+    Stage* st = openMap(3);
+    tapNode(st->child(stagetags::kLotteryButton)->child(stagetags::kLotteryButton));
+    EXPECT_EQ(lottery(), nullptr);
     LotteryLayer* l = openLottery();
     ASSERT_NE(l, nullptr);
     for (int tag : {LotteryLayer::kGuideHandTag, LotteryLayer::kGuideStripTag, LotteryLayer::kGuideFigureTag,
