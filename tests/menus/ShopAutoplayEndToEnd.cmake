@@ -2,7 +2,8 @@
 # the battle, the result board and the shop: the first win of level 1 leads into the shop's
 # guide, and later visits spend coins. Levels 1 to 5 must be won, the shop visited and
 # something bought, and the save must show it. The seed is one with which the bot, spending
-# its big bomb in level 1's tutorial, still wins level 5 at the first try.
+# its big bomb in level 1's tutorial, wins every one of the six (of seeds 1..12, nine win
+# levels 1 to 5 and four win all six).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
@@ -16,7 +17,7 @@ function(int_at file offset out)
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${PROGRAM} --headless --autoplay --autoplay-levels 6 --seed 4
+execute_process(COMMAND ${PROGRAM} --headless --autoplay --autoplay-levels 6 --seed 2
                         --clock "2026-03-01 12:00:00" --data-dir ${WORK}/data
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 1200)
 string(STRIP "${out}" out)
