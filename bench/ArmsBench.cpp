@@ -1,3 +1,4 @@
+// Hot loops, cache-warm and without drawing (frame_bench times a real frame).
 // The battle's tick with a held flamethrower in the last wave of level 42: five fireballs a
 // shot, about 33 shots a second, each bullet testing every creature on the field each frame.
 // The creatures are given health enough to outlast the run, and the house a shield, so the

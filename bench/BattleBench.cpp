@@ -1,3 +1,4 @@
+// Hot loops, cache-warm and without drawing (frame_bench times a real frame).
 // The battle's tick at its busiest: the last wave of level 42 with every walker and flyer of
 // the wave and the boss on the field, a shield of health on the house so nothing ends the
 // level. The update alone times Game::update (its sorts, the bullets, the creatures and the

@@ -115,10 +115,12 @@ void App::step(float dt) {
 
     Scene* top = runningScene();
     if (top) {
-        // One snapshot of the top scene's tree serves the frame: nodes removed during the
-        // frame stay alive until it ends and are skipped once they leave the scene.
+        // One snapshot of the top scene's busy nodes serves the frame: nodes removed during
+        // the frame stay alive until it ends and are skipped once they leave the scene. A node
+        // with no action or timer now has nothing due this frame (what is started during the
+        // frame waits for the next), so the rest of the tree is not copied.
         scratch_.clear();
-        top->collectTree(scratch_);
+        top->collectBusyNodes(scratch_);
         // 2. Actions.
         for (auto& n : scratch_)
             if (n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);

@@ -12,12 +12,15 @@ void DrawList::clear() {
 
 void DrawList::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx, int indexCount) {
     if (vertCount <= 0 || indexCount <= 0) return;
-    int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), verts, verts + vertCount);
+    const int size = static_cast<int>(vertices_.size());
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend)
-        batches_.push_back({texture, blend, static_cast<int>(indices_.size()), 0});
+        batches_.push_back({texture, blend, static_cast<int>(indices_.size()), 0, size, 0});
+    Batch& b = batches_.back();
+    const int base = size - b.firstVertex;
+    vertices_.insert(vertices_.end(), verts, verts + vertCount);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
-    batches_.back().indexCount += indexCount;
+    b.indexCount += indexCount;
+    b.vertexCount += vertCount;
 }
 
 void DrawList::quad(Texture* texture, Blend blend, const Vertex v[4]) {

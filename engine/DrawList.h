@@ -1,5 +1,6 @@
 // DrawList collects everything a frame draws as textured triangles, in draw order, batched
-// by texture and blend mode; the renderer submits each batch with one geometry call.
+// by texture and blend mode; the renderer submits each batch with one geometry call, handing
+// it only the batch's own vertices (the indices of a batch count from its first vertex).
 // DrawContext is what nodes draw into: the list, the transform from design space to target
 // pixels, and the clipping and 3D projection currently in force.
 #pragma once
@@ -26,6 +27,8 @@ struct Batch {
     Blend blend;
     int firstIndex;
     int indexCount;
+    int firstVertex;  // the batch's indices count from this vertex
+    int vertexCount;
 };
 
 class DrawList {

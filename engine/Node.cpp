@@ -80,7 +80,7 @@ void Node::removeFromParent(bool cleanup) {
 Scene* Node::runningScene() const {
     const Node* n = this;
     while (n->parent_) n = n->parent_;
-    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+    return n->isScene_ ? static_cast<Scene*>(const_cast<Node*>(n)) : nullptr;
 }
 
 void Node::setZ(int z) {
@@ -350,9 +350,9 @@ void Node::onExit() {
     for (auto& c : kids) c->onExit();
 }
 
-void Node::collectTree(std::vector<Ptr<Node>>& out) {
-    out.push_back(Ptr<Node>(this));
-    for (auto& c : children_) c->collectTree(out);
+void Node::collectBusyNodes(std::vector<Ptr<Node>>& out) {
+    if (hasActionsOrTimers()) out.push_back(Ptr<Node>(this));
+    for (auto& c : children_) c->collectBusyNodes(out);
 }
 
 }  // namespace engine

@@ -185,11 +185,14 @@ public:
     };
     void collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out);
     void fireTimer(size_t index, uint64_t serial);
-    void collectTree(std::vector<Ptr<Node>>& out);
+    // This node and its descendants that have actions or timers, in drawing-tree order: the
+    // only ones a frame's actions and timers pass has anything to do for.
+    void collectBusyNodes(std::vector<Ptr<Node>>& out);
     bool hasActionsOrTimers() const { return !actions_.empty() || !timers_.empty(); }
 
 protected:
     void sortChildren();
+    void markAsScene() { isScene_ = true; }  // a flag rather than a cast: looked up per node per frame
     void setDirty() { transformDirty_ = true; }
 
 private:
@@ -244,6 +247,7 @@ private:
     bool firingTimers_ = false;
     std::vector<Ptr<Listener>> listeners_;
     bool running_ = false;
+    bool isScene_ = false;
 
 public:
     // 3D turn of this node (see rotation3D); kept public for the Rotate3DBy action.

@@ -94,7 +94,9 @@ void Renderer::submit(const DrawList& list) {
         if (b.texture && !tex) continue;  // a picture that did not load draws nothing
         if (tex) SDL_SetTextureBlendMode(tex, sdlBlend(b.blend));
         else SDL_SetRenderDrawBlendMode(gRenderer, sdlBlend(b.blend));
-        SDL_RenderGeometry(gRenderer, tex, sdlVerts, static_cast<int>(verts.size()), idx.data() + b.firstIndex, b.indexCount);
+        // Only the batch's own vertices: the renderer copies and transforms what it is given.
+        SDL_RenderGeometry(gRenderer, tex, sdlVerts + b.firstVertex, b.vertexCount, idx.data() + b.firstIndex,
+                           b.indexCount);
     }
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 Ptr<Scene> Scene::create() { return make<Scene>(); }
 
 Scene::Scene() {
+    markAsScene();
     setIgnoreAnchorForPosition(true);
     setAnchor({0.5f, 0.5f});
     setSize(App::get().designSize());

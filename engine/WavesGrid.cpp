@@ -61,7 +61,8 @@ Vertex mix(const Vertex& a, const Vertex& b, int k, int n) {
 
 // True when the six indices from `at` are the two triangles of a parallelogram as rect()
 // emits them (0 1 2, 2 1 3).
-bool isParallelogram(const std::vector<Vertex>& v, const std::vector<int>& idx, int at, int end) {
+// `v` is the batch's first vertex: the indices count from there.
+bool isParallelogram(const Vertex* v, const std::vector<int>& idx, int at, int end) {
     if (at + 6 > end) return false;
     const int* q = idx.data() + at;
     if (q[3] != q[2] || q[4] != q[1] || q[0] == q[5]) return false;
@@ -153,16 +154,17 @@ void WavesGrid::displaceInto(const DrawList& from, DrawContext& ctx) const {
     if (amplitude_ == 0 || (!horizontal_ && !vertical_)) {
         // Nothing moves: pass the children's triangles on untouched.
         for (const Batch& b : from.batches())
-            ctx.list.add(b.texture, b.blend, verts.data(), static_cast<int>(verts.size()), idx.data() + b.firstIndex,
+            ctx.list.add(b.texture, b.blend, verts.data() + b.firstVertex, b.vertexCount, idx.data() + b.firstIndex,
                          b.indexCount);
         return;
     }
     Vec2 cell{App::kDesignWidth / static_cast<float>(columns_), App::kDesignHeight / static_cast<float>(rows_)};
     for (const Batch& b : from.batches()) {
         int end = b.firstIndex + b.indexCount;
+        const Vertex* first = verts.data() + b.firstVertex;
         for (int t = b.firstIndex; t + 2 < end;) {
-            auto at = [&](int k) { return verts[static_cast<size_t>(idx[static_cast<size_t>(k)])]; };
-            if (isParallelogram(verts, idx, t, end)) {
+            auto at = [&](int k) { return first[idx[static_cast<size_t>(k)]]; };
+            if (isParallelogram(first, idx, t, end)) {
                 Vertex q[4] = {at(t), at(t + 1), at(t + 2), at(t + 5)};
                 meshQuad(q, b, ctx, cell);
                 t += 6;

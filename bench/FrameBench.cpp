@@ -1,0 +1,117 @@
+// The battle's heaviest frame as it is played: level 42's waves 12 and 13 together (every
+// walker, the flyers, the piranha and the boss), a held flamethrower keeping about 40 shots
+// in flight, three oil barrels burning among the creatures, and a gas cloud acting on them.
+// Unlike the hot-loop benchmarks beside it, each timed step follows a drawn frame (the whole
+// draw list built and submitted to the software renderer, off the clock), so the step meets
+// the caches as a real frame leaves them. Figures: the whole App::step per frame (median and
+// 99th percentile as counters), the drawn frame, and the draw list's batch count.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "App.h"
+#include "BenchWorld.h"
+#include "DrawList.h"
+#include "Game.h"
+#include "Input.h"
+#include "ItemKinds.h"
+#include "Monster.h"
+#include "Prop.h"
+#include "Renderer.h"
+#include "SaveRecord.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFiregunCode = 4;
+constexpr int kTimedFrames = 300;
+
+// The state described above, with the finger held down on the crowd for a second.
+Game* heaviestBattle() {
+    bench::openWorld();
+    bench::resetScenes();
+    m_saveData.weaponStates[kFiregunCode - 1].ownMark = 150;
+    m_saveData.weaponStates[kFiregunCode - 1].ammo = 100000000;
+    m_saveData.weaponEquip = 100 + kFiregunCode;
+    bench::ownFrog();
+    Game* g = bench::level42LastWave(bench::makeTough);
+    g->createMonster(g->waves()[g->waves().size() - 2]);  // wave 12 joins wave 13
+    bench::makeTough(g);
+    Ptr<Prop> gas = Prop::create(kGasCloudKind);
+    gas->propInit(kGasCloudKind, {0, 0}, {0, 0});
+    g->addItem(gas, 80);
+    App::get().queueTouch({TouchEvent::Began, 1, {620, 120}});
+    for (int i = 0; i < 60; ++i) App::get().step();
+    return g;
+}
+
+void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
+    int alive = 0;
+    for (const auto& m : g->creatures()) alive += m->alive() ? 1 : 0;
+    state.counters["creatures"] = alive;
+    state.counters["shots"] = static_cast<double>(g->bullets().size());
+    state.counters["batches"] = static_cast<double>(Renderer::frameList().batches().size());
+    if (stepsUs.empty()) return;
+    std::sort(stepsUs.begin(), stepsUs.end());
+    state.counters["stepMedianUs"] = stepsUs[stepsUs.size() / 2];
+    state.counters["stepP99Us"] = stepsUs[stepsUs.size() * 99 / 100];
+}
+
+// One played frame: step, then draw; the step alone is timed.
+void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
+    Game* g = heaviestBattle();
+    std::vector<double> steps;
+    long step = 0;
+    for (auto _ : state) {
+        bench::keepBarrelsBurning(g, step++);
+        if (step % 30 == 0) bench::makeTough(g);
+        const auto t0 = std::chrono::steady_clock::now();
+        App::get().step();
+        const auto t1 = std::chrono::steady_clock::now();
+        Renderer::drawFrame();
+        const double s = std::chrono::duration<double>(t1 - t0).count();
+        steps.push_back(s * 1e6);
+        state.SetIterationTime(s);
+    }
+    report(state, g, steps);
+    bench::resetScenes();
+}
+
+// The same frames; the drawing (draw list and submit to the software renderer) is timed.
+void BM_RealFrameDrawLevel42Waves12To13(benchmark::State& state) {
+    Game* g = heaviestBattle();
+    std::vector<double> none;
+    long step = 0;
+    for (auto _ : state) {
+        bench::keepBarrelsBurning(g, step++);
+        if (step % 30 == 0) bench::makeTough(g);
+        App::get().step();
+        const auto t0 = std::chrono::steady_clock::now();
+        Renderer::drawFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    report(state, g, none);
+    bench::resetScenes();
+}
+
+double lowest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+}  // namespace
+
+BENCHMARK(BM_RealFrameStepLevel42Waves12To13)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", lowest);
+BENCHMARK(BM_RealFrameDrawLevel42Waves12To13)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", lowest);
+
+BENCHMARK_MAIN();
