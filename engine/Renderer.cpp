@@ -20,6 +20,7 @@ SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
 SDL_Surface* gSurface = nullptr;  // headless target
 DrawList gList;
+Renderer::FrameTimes gTimes;  // of the last drawFrame
 
 SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -106,10 +107,19 @@ void Renderer::drawFrame() {
     outputSize(w, h);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
+    const Uint64 start = SDL_GetPerformanceCounter();
     buildDrawList(App::get().runningScene(), gList, w, h);
+    const Uint64 built = SDL_GetPerformanceCounter();
     submit(gList);
+    const Uint64 submitted = SDL_GetPerformanceCounter();
     SDL_RenderPresent(gRenderer);
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    const double us = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+    gTimes = {(built - start) * us, (submitted - built) * us, (presented - submitted) * us,
+              static_cast<int>(gList.batches().size())};
 }
+
+const Renderer::FrameTimes& Renderer::lastFrameTimes() { return gTimes; }
 
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;

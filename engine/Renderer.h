@@ -19,6 +19,14 @@ class Node;
 
 class Renderer {
 public:
+    // Where the last drawFrame spent its time, in microseconds, and how many batches it drew.
+    struct FrameTimes {
+        double buildUs = 0;
+        double submitUs = 0;
+        double presentUs = 0;
+        int batches = 0;
+    };
+
     // Opens a resizable window with the given caption.
     static bool openWindow(const std::string& title, int width, int height);
     // A software renderer on an off-screen 960 × 640 surface.
@@ -42,6 +50,7 @@ public:
     // RGBA pixel of the last drawn frame at design-space coordinates (tests).
     static Color4B pixelAt(int x, int y);
     static DrawList& frameList();
+    static const FrameTimes& lastFrameTimes();
 };
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "Actions.h"
 #include "App.h"
 #include "Frame.h"
 #include "GameData.h"
 #include "Launch.h"
+#include "Milestone.h"
 #include "Page.h"
 #include "Routes.h"
 #include "Sound.h"
@@ -31,6 +33,7 @@ bool Loading::initLoading() {
     // A run with --seed repeats every draw of the game; otherwise the time seeds it.
     const LaunchOptions& launch = launchOptions();
     srand48(launch.seed ? *launch.seed : static_cast<long>(std::time(nullptr)));
+    Milestone::mark("loading start");
     GameData::create();
     Sound::soundInit();
     Sound::playBGM(0);
@@ -62,6 +65,7 @@ void Loading::loadingCallBack(Node*) {
     int s = nextStep_++;
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
+        Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
         }
@@ -75,7 +79,9 @@ void Loading::gotoNewLayer() {
     const LaunchOptions& launch = launchOptions();
     if (launch.hasLevel) {
         App::get().replaceScene(Routes::battle(launch.level));
+        Milestone::mark("battle shown");
         return;
     }
     App::get().replaceScene(Page::scene());
+    Milestone::mark("title page shown");
 }

@@ -103,7 +103,7 @@ ParseResult parseRunOptions(const std::vector<std::string>& args) {
                           ".." + std::to_string(kLastYear) + ", not '" + v + "'";
                 return r;
             }
-        } else if (parseDesktopOption(args, i, o, r.error)) {
+        } else if (parseDesktopOption(args, i, o, r.error) || parseFrameStatsOption(args, i, o, r.error)) {
             if (!r.error.empty()) return r;
         } else {
             r.error = "unknown option '" + a + "' (try --help)";
@@ -134,6 +134,8 @@ std::string usage() {
            "  --autoplay-levels K   the bot plays K battles (default 1), waiting for energy when needed\n"
            "  --audio-log FILE      write every music and effect play, stop, pause, resume and volume\n"
            "                        change as a line FRAME<TAB>EVENT\n"
+           "  --frame-stats FILE    write one line per drawn frame (step, draw-list build, submit and\n"
+           "                        present times in µs, batches) and the start-up milestones\n"
            "  --verbose             print the game's log lines in a window too (or MG_VERBOSE=1)\n"
            "  --version             print the version and exit\n"
            "  --help                this text\n"
@@ -152,6 +154,13 @@ bool parseDesktopOption(const std::vector<std::string>& args, size_t& i, RunOpti
     } else {
         return false;
     }
+    return true;
+}
+
+bool parseFrameStatsOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error) {
+    if (args[i] != "--frame-stats") return false;
+    if (i + 1 >= args.size() || args[i + 1].empty()) error = args[i] + " needs a value";
+    else o.frameStats = args[++i];
     return true;
 }
 

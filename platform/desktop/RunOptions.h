@@ -26,6 +26,7 @@ struct RunOptions {
     bool version = false;
     bool verbose = false;   // information log lines in a window too
     std::string audioLog;   // "" = no audio log
+    std::string frameStats; // "" = no frame figures (see parseFrameStatsOption)
 };
 
 struct ParseResult {
@@ -50,5 +51,8 @@ std::string versionText();
 // Returns false when args[i] is none of them; otherwise consumes it (and its value, moving i)
 // and sets `error` when the value is missing.
 bool parseDesktopOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error);
+
+// --frame-stats FILE, the same way: false when args[i] is not it.
+bool parseFrameStatsOption(const std::vector<std::string>& args, size_t& i, RunOptions& o, std::string& error);
 
 }  // namespace desktop

@@ -21,6 +21,7 @@
 #include "DesktopSettings.h"
 #include "Display.h"
 #include "Files.h"
+#include "FrameStats.h"
 #include "GameData.h"
 #include "Input.h"
 #include "Launch.h"
@@ -57,10 +58,11 @@ std::string besideBinary(const char* argv0) {
     return beside.string();
 }
 
-// What a run keeps beside the game: the host bridge, the settings as last stored, and
-// whether the window was closed.
+// What a run keeps beside the game: the host bridge, the frame figures, the settings as last
+// stored, and whether the window was closed.
 struct Session {
     DesktopHost& host;
+    FrameStats& stats;
     std::string settingsPath;
     DesktopSettings stored;
     bool closed = false;
@@ -119,13 +121,12 @@ void touch(engine::TouchEvent::Phase phase, float x, float y) { App::get().queue
 
 // Runs the commands of a script; `show` draws every frame (window mode).
 int playScript(const std::vector<Command>& commands, Session& session, bool show) {
+    // --frame-stats draws headless frames too, so their figures are real.
     auto frame = [&]() {
-        App::get().step();
+        session.stats.step();
         keepSettings(session);
-        if (show) {
-            engine::Renderer::drawFrame();
-            pumpWindow(session);
-        }
+        if (show || session.stats.active()) session.stats.draw();
+        if (show) pumpWindow(session);
     };
     for (const Command& c : commands) {
         if (session.stopping()) break;
@@ -258,13 +259,13 @@ void windowLoop(Session& session) {
         pending += elapsed;
         int steps = 0;
         while (pending >= App::kStep && steps < 5) {
-            App::get().step();
+            session.stats.step();
             keepSettings(session);
             pending -= App::kStep;
             ++steps;
         }
         if (steps == 5) pending = 0;  // far behind (a stall): drop the rest rather than rush
-        engine::Renderer::drawFrame();
+        session.stats.draw();
         if (steps == 0) SDL_Delay(1);
     }
 }
@@ -282,12 +283,13 @@ int autoplay(Session& session, bool show, int battles) {
     };
     while (!bot.finished() && !session.stopping()) {
         bot.beforeFrame();
-        App::get().step();
+        session.stats.step();
         bot.afterFrame();
         if (printed < bot.summaries().size()) printNew();
         keepSettings(session);
+        if (session.stats.active() && !show) session.stats.draw();
         if (!show) continue;
-        engine::Renderer::drawFrame();
+        session.stats.draw();
         pumpWindow(session);
         next += 1000 / 60;
         if (Uint64 now = SDL_GetTicks64(); now < next) SDL_Delay(static_cast<Uint32>(next - now));
@@ -345,6 +347,8 @@ int runProgram(const RunOptions& o, const char* argv0) {
     engine::setLogQuiet(!o.verbose && !(verbose && *verbose && std::string(verbose) != "0"));
     AudioLog audioLog;
     if (!o.audioLog.empty() && !audioLog.open(o.audioLog)) return fail("cannot write the audio log " + o.audioLog);
+    FrameStats stats;
+    if (!o.frameStats.empty() && !stats.open(o.frameStats)) return fail("cannot write the frame stats " + o.frameStats);
     engine::Files::setWritableDir(dataDir);
     engine::Files::setResourceDirs({o.resourcesDir.empty() ? besideBinary(argv0) : o.resourcesDir});
     if (o.clockStart) engine::Clock::setFixed(static_cast<std::time_t>(*o.clockStart));
@@ -365,7 +369,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     if (!openDisplay(o.headless, settings)) return fail("cannot open the display (try --headless)");
 
     DesktopHost host(o.analytics, !o.headless);
-    Session session{host, settingsPath, settings};
+    Session session{host, stats, settingsPath, settings};
     engine::Host::setBridge(&host);
     AppDelegate delegate;
     App::get().onBackground = [&] { delegate.applicationDidEnterBackground(); };
@@ -385,8 +389,9 @@ int runProgram(const RunOptions& o, const char* argv0) {
     } else if (o.headless) {
         // Without a script a headless run lasts until the game asks to quit (or a bot ends it).
         while (!session.stopping()) {
-            App::get().step();
+            session.stats.step();
             keepSettings(session);
+            if (session.stats.active()) session.stats.draw();
         }
     } else {
         windowLoop(session);

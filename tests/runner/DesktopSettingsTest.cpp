@@ -76,4 +76,13 @@ TEST(DesktopOptionsTest, VersionVerboseAndAudioLog) {
     EXPECT_EQ(desktop::versionText().rfind("marshguard ", 0), 0u);
 }
 
+TEST(DesktopOptionsTest, FrameStatsTakesAFile) {
+    auto ok = desktop::parseRunOptions({"--frame-stats", "f.txt", "--headless"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_EQ(ok.options.frameStats, "f.txt");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(desktop::parseRunOptions({"--frame-stats"}).error, "--frame-stats needs a value");
+    EXPECT_EQ(desktop::parseRunOptions({"--frame-stats", ""}).error, "--frame-stats needs a value");
+}
+
 }  // namespace
