@@ -35,6 +35,8 @@ public:
     // Adds the frames of one sheet. Returns false (and logs why) when the list is missing or
     // malformed; a missing picture still adds the frames, which then draw nothing.
     static bool loadSheet(const std::string& plistName);
+    // The picture of a loaded sheet, or null (not loaded, or its picture is missing).
+    static Texture* sheetPicture(const std::string& plistName);
     // The frame, or null; a miss is logged once per name and recorded as missing.
     static Frame* find(const std::string& name);
     // The same without logging (for "does it exist" checks).

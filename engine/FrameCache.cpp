@@ -10,6 +10,10 @@
 namespace engine {
 
 namespace {
+std::map<std::string, Ptr<Texture>>& sheetPictures() {
+    static std::map<std::string, Ptr<Texture>> s;
+    return s;
+}
 std::map<std::string, Ptr<Frame>>& frames() {
     static std::map<std::string, Ptr<Frame>> f;
     return f;
@@ -51,6 +55,7 @@ bool FrameCache::loadSheet(const std::string& plistName) {
         // A damaged picture is reported and still used for whatever it decodes to.
         Files::checkWhole(dir + picture, path);
         texture = Texture::fromFile(path, size);
+        sheetPictures()[plistName] = texture;
     }
     for (const auto& [name, r] : framesDict->entries()) {
         if (!r->isArray() || r->size() != 4) {
@@ -83,8 +88,14 @@ void FrameCache::add(const Ptr<Frame>& frame) {
 
 size_t FrameCache::count() { return frames().size(); }
 
+Texture* FrameCache::sheetPicture(const std::string& plistName) {
+    auto it = sheetPictures().find(plistName);
+    return it == sheetPictures().end() ? nullptr : it->second.get();
+}
+
 void FrameCache::clear() {
     frames().clear();
+    sheetPictures().clear();
     reported().clear();
 }
 

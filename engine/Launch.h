@@ -12,6 +12,9 @@ struct LaunchOptions {
     bool autoplay = false;
     bool headless = false;
     std::optional<long> seed;  // --seed: the loading scene seeds with it instead of the time
+    // The loading bar decodes and uploads the sheets (every frame is drawn: a window, or
+    // --frame-stats); a headless run that draws only its shots leaves that to the first draw.
+    bool preparePictures = false;
 };
 
 LaunchOptions& launchOptions();

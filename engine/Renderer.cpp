@@ -121,6 +121,11 @@ void Renderer::drawFrame() {
 
 const Renderer::FrameTimes& Renderer::lastFrameTimes() { return gTimes; }
 
+void Renderer::prepare(Texture* texture) {
+    if (!gRenderer || !texture) return;
+    if (texture->textureFor(gRenderer)) texture->releasePixels();
+}
+
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;
     // The tree is drawn upright and its rows are turned over in memory: the software

@@ -50,6 +50,10 @@ public:
     // RGBA pixel of the last drawn frame at design-space coordinates (tests).
     static Color4B pixelAt(int x, int y);
     static DrawList& frameList();
+    // Decodes and uploads a picture now (behind a loading bar) rather than at its first draw,
+    // then frees the decoded pixels, since the renderer keeps its own copy. Nothing without
+    // a renderer.
+    static void prepare(Texture* texture);
     static const FrameTimes& lastFrameTimes();
 };
 

@@ -110,7 +110,7 @@ int Texture::width() { return w_; }
 int Texture::height() { return h_; }
 
 bool Texture::valid() {
-    if (isTarget_) return true;
+    if (isTarget_ || texture_) return true;
     decode();
     return !failed_;
 }
@@ -140,6 +140,14 @@ uint8_t Texture::alphaAt(int x, int y) {
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
     const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
     return row[x * 4 + 3];
+}
+
+void Texture::releasePixels() {
+    // Only a file can give its pixels back; pictures made from pixels keep them.
+    if (!texture_ || isTarget_ || !surface_ || path_.empty()) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    decoded_ = false;
 }
 
 void Texture::forgetRenderer() {

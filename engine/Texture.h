@@ -41,6 +41,13 @@ public:
 
     // Alpha of one pixel (0..255), row 0 at the top; 0 outside.
     uint8_t alphaAt(int x, int y);
+    // Frees the decoded pixels of a picture file once the renderer holds its own copy; they
+    // are decoded again when something reads them (surface, alphaAt, another renderer).
+    void releasePixels();
+    // True while the decoded pixels are in memory.
+    bool holdsPixels() const { return surface_ != nullptr; }
+    // True once uploaded to a renderer (or a render target).
+    bool uploaded() const { return texture_ != nullptr; }
     // Drops the renderer-side copy (the renderer went away).
     void forgetRenderer();
 

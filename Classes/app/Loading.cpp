@@ -11,6 +11,7 @@
 #include "Launch.h"
 #include "Milestone.h"
 #include "Page.h"
+#include "Renderer.h"
 #include "Routes.h"
 #include "Sound.h"
 #include "Sprite.h"
@@ -65,6 +66,8 @@ void Loading::loadingCallBack(Node*) {
     int s = nextStep_++;
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
+        // The bar is there for this: the first battle frame must not decode a 4096 × 2048 sheet.
+        if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
         Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));

@@ -358,6 +358,7 @@ int runProgram(const RunOptions& o, const char* argv0) {
     launch.autoplay = o.autoplay;
     launch.headless = o.headless;
     launch.seed = o.seed;
+    launch.preparePictures = !o.headless || !o.frameStats.empty();
 
     // SIGINT and SIGTERM end every loop through StopSignal, so SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

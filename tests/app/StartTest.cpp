@@ -110,6 +110,32 @@ TEST_F(StartTest, LoadingBarFillsInFourStepsThenTheTitlePageReplacesIt) {
     EXPECT_TRUE(Files::missing().empty()) << *Files::missing().begin();
 }
 
+// A program that draws every frame decodes and uploads the four sheets behind the bar and
+// keeps only the renderer's copy; one that does not leaves them undecoded until drawn.
+TEST_F(StartTest, LoadingUploadsTheSheetsAndFreesTheirPixelsWhenAsked) {
+    const char* sheets[] = {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"};
+    for (bool prepare : {false, true}) {
+        App::get().reset();
+        FrameCache::clear();
+        launchOptions().preparePictures = prepare;
+        ASSERT_NE(loadToTitlePage(), nullptr);
+        for (const char* sheet : sheets) {
+            Texture* picture = FrameCache::sheetPicture(sheet);
+            ASSERT_NE(picture, nullptr) << sheet;
+            EXPECT_EQ(picture->uploaded(), prepare) << sheet;
+            EXPECT_FALSE(picture->holdsPixels()) << sheet;
+        }
+    }
+    // Drawing does not decode an uploaded sheet again; reading its pixels does.
+    Texture* game = FrameCache::sheetPicture("game.plist");
+    Renderer::drawFrame();
+    EXPECT_FALSE(game->holdsPixels());
+    const Rect& r = FrameCache::peek("2.png")->rect();
+    uint8_t alpha = game->alphaAt(static_cast<int>(r.midX()), static_cast<int>(r.midY()));
+    EXPECT_TRUE(game->holdsPixels());
+    EXPECT_GT(alpha, 0);
+}
+
 // The loading scene readies the sounds after the game data: the settings steps are back at 1
 // and both volumes at their start value, whatever a previous run left.
 TEST_F(StartTest, LoadingReadiesTheSoundsAfterTheGameData) {
