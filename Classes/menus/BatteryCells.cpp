@@ -68,3 +68,19 @@ void BatteryCells::fill(int elapsed) {
 void BatteryCells::removePartial() { host_->removeChildByTag(layout_.partialTag); }
 
 ProgressBar* BatteryCells::partial() const { return dynamic_cast<ProgressBar*>(host_->child(layout_.partialTag)); }
+
+void BatteryCells::refresh() {
+    const int remainder = recharge(GameData::getTimeNow());
+    host_->unschedule("progressBar");
+    draw(remainder);
+    if (m_saveData.battery >= kCells) return;
+    host_->schedule("progressBar", [this](float) {
+        const int elapsed = waited(GameData::getTimeNow());
+        if (elapsed < kUnitTime) {
+            fill(elapsed);
+            return;
+        }
+        removePartial();
+        refresh();
+    }, 10);
+}

@@ -49,6 +49,10 @@ public:
     void fill(int elapsed);
     // Removes the partial cell.
     void removePartial();
+    // A screen's arrival: recharges, redraws, and below six units runs the host's timer
+    // "progressBar" every 10 s, which fills the partial cell and, once a unit is complete,
+    // starts over.
+    void refresh();
     engine::ProgressBar* partial() const;
 
 private:

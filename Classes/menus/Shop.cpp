@@ -96,6 +96,8 @@ bool Shop::shopInit() {
     return true;
 }
 
+void Shop::reFreshBattary() { battery_.refresh(); }
+
 void Shop::buildTabs() {
     for (int tab = 0; tab < kTabs; ++tab) {
         Ptr<Sprite> icon = Sprite::createWithFrameName("Shop_TabIcons" + std::to_string(tab) + ".png");

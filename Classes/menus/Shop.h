@@ -8,9 +8,9 @@
 // guide: the first gun's upgrade, the battle-items tab, the next button. The upgrade is only
 // charged when the coins cover it; otherwise the refusal sound plays and the guide goes on.
 //
-// The code is split by concern: Shop.cpp (building, counters, the signal, leaving),
-// ShopTabs.cpp (touches, tabs, scroll hints, the attention timers), ShopEnergy.cpp (the
-// battery) and ShopGuide.cpp (the first-visit guide).
+// The code is split by concern: Shop.cpp (building, counters, the battery, the signal,
+// leaving), ShopTabs.cpp (touches, tabs, scroll hints, the attention timers) and
+// ShopGuide.cpp (the first-visit guide). The battery's recharge and cells are BatteryCells'.
 #pragma once
 
 #include <array>
@@ -35,7 +35,6 @@ public:
 
     bool shopInit();
     void reFreshBattary();
-    void progressBar(float dt);
     // The counters show the record again (both arguments are ignored).
     void coinF(bool, int);
     // Reloads the list of `tab`, keeping its scroll offset.

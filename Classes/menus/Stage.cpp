@@ -66,6 +66,8 @@ bool Stage::initStage() {
     return true;
 }
 
+void Stage::reFreshBattary() { battery_.refresh(); }
+
 void Stage::update(float) {
     Node* left = child(kLeftArrow);
     Node* right = child(kRightArrow);

@@ -10,10 +10,10 @@
 // [-11080, 0] by the drag. The map is rebuilt from the save record on every visit.
 //
 // The code is split by concern: Stage.cpp (building, the refresh signal, the counters, the
-// keys), StageLevels.cpp (stones, buttons and episode signs), StageMarkers.cpp (the
-// announcement markers and their ripples), StageHud.cpp (arrows, shop, New Year and lottery
-// buttons, foreground and snow), StageEnergy.cpp (the battery) and StageTouch.cpp (dragging,
-// the arrows' page moves and the buttons' handlers).
+// battery, the keys), StageLevels.cpp (stones, buttons and episode signs), StageMarkers.cpp
+// (the announcement markers and their ripples), StageHud.cpp (arrows, shop, New Year and
+// lottery buttons, foreground and snow) and StageTouch.cpp (dragging, the arrows' page moves
+// and the buttons' handlers). The battery's recharge and cells are BatteryCells'.
 #pragma once
 
 #include "BatteryCells.h"
@@ -33,7 +33,6 @@ public:
 
     // Energy: recharge, draw the cells, and keep the partial cell filling every 10 s.
     void reFreshBattary();
-    void progressBar(float dt);
     // The counters show the record again (both arguments are ignored).
     void coinF(bool, int);
 
