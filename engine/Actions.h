@@ -57,6 +57,9 @@ ActionPtr Sequence(std::vector<ActionPtr> actions);
 ActionPtr Together(std::vector<ActionPtr> actions);
 ActionPtr Repeat(const ActionPtr& action, unsigned times);
 ActionPtr Forever(const ActionPtr& action);
+// The same as Sequence({MoveBy(moveTime, delta), FadeOut(fadeTime), RemoveSelf()}), frame for
+// frame, as one action: for the many floating numbers of a battle.
+ActionPtr FloatAway(float moveTime, Vec2 delta, float fadeTime);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate

@@ -22,7 +22,7 @@ int gunLevel(int gun) {
 }
 
 // Up 50 in 0.5 s, then out in 0.3 s, then gone.
-void riseAndFade(Node* n) { n->run(Sequence({MoveBy(0.5f, {0, 50}), FadeOut(0.3f), RemoveSelf()})); }
+void riseAndFade(Node* n) { n->run(FloatAway(0.5f, {0, 50}, 0.3f)); }
 }  // namespace
 
 float HitScore::growth(int level) { return monsterGrowthData[std::clamp(level, 1, 42)]; }
