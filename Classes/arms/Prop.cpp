@@ -11,6 +11,7 @@
 #include "DefenseData.h"
 #include "FireBomb.h"
 #include "Frame.h"
+#include "GameData.h"
 #include "Freezer.h"
 #include "GasCloud.h"
 #include "Grenade.h"
@@ -140,4 +141,17 @@ void Prop::onExit() {
 void Prop::removeSelf(Node* node) {
     if (node) node->removeFromParent();
     removeProp();
+}
+
+Ptr<Prop> Prop::firstOfKind(Battlefield* game, int kind) {
+    if (game)
+        for (const auto& item : game->itemSnapshot())
+            if (item->propKind == kind) return item;
+    return nullptr;
+}
+
+float Prop::iceLeft() const {
+    const float duration = static_cast<float>(propRow(item())[kItemDuration]) * durationFactor();
+    const int age = GameData::packedElapsed(GameData::getTimeNow(), createdAt);
+    return std::max(0.0f, duration - static_cast<float>(age));
 }

@@ -42,6 +42,10 @@ public:
     void removeSelf(engine::Node* node);
     // Leaving the field lets go of the creatures, which may hold this item.
     void onExit() override;
+    // The first item of `kind` in the battle's item list, or null.
+    static engine::Ptr<Prop> firstOfKind(Battlefield* game, int kind);
+    // For a freezer: the seconds its ice still holds, its time less its age, never below 0.
+    float iceLeft() const;
 
     int propKind = 0;                             // its kind (ItemKinds.h)
     int triggered = 0;                            // 1 once it has landed or a mine has fired; a fly takes only items at 0

@@ -136,19 +136,9 @@ void Crawl::eShockCallBack() {
         return;
     }
     shockItem.reset();
-    Battlefield* game = battle();
-    Ptr<Prop> freezer;
-    if (game)
-        for (const auto& item : game->itemSnapshot())
-            if (item->propKind == kFreezerKind) {
-                freezer = item;
-                break;
-            }
-    if (freezer) {
-        // The ice still on the field holds it for the rest of the freezer's time.
-        const float duration = static_cast<float>(props[2][kItemDuration]) * defenseDurationUpdate[itemLevel(2) - 1];
-        const int age = GameData::packedElapsed(GameData::getTimeNow(), freezer->createdAt);
-        freeze(std::max(0.0f, duration - static_cast<float>(age)));
+    // The ice still on the field holds it for the rest of the freezer's time.
+    if (Ptr<Prop> freezer = Prop::firstOfKind(battle(), kFreezerKind)) {
+        freeze(freezer->iceLeft());
     } else {
         state = Walking;
         walk();

@@ -159,13 +159,11 @@ void Fish::eShockCallBack() {
     }
     shockItem.reset();
     // A freezer still standing holds it for what is left of the freezer's six seconds.
-    if (game)
-        for (const Ptr<Prop>& p : game->itemSnapshot())
-            if (p->propKind == kFreezerKind) {
-                const int age = GameData::packedElapsed(GameData::getTimeNow(), p->createdAt);
-                freeze(std::max(0.0f, static_cast<float>(props[2][kItemDuration]) - static_cast<float>(age)));
-                return;
-            }
+    if (Ptr<Prop> p = Prop::firstOfKind(game, kFreezerKind)) {
+        const int age = GameData::packedElapsed(GameData::getTimeNow(), p->createdAt);
+        freeze(std::max(0.0f, static_cast<float>(props[2][kItemDuration]) - static_cast<float>(age)));
+        return;
+    }
     state = Walking;
     walk();
 }

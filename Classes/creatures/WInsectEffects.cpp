@@ -194,18 +194,9 @@ void WingedInsect::eShockCallBack() {
 
 void WingedInsect::endShock() {
     shockItem.reset();
-    Ptr<Prop> freezer;
-    if (Battlefield* game = battle())
-        for (const auto& item : game->itemSnapshot())
-            if (item->propKind == kFreezerKind) {
-                freezer = item;
-                break;
-            }
-    if (freezer) {
-        // The ice still on the field holds it for the rest of the freezer's time.
-        const float duration = static_cast<float>(props[2][kItemDuration]) * defenseDurationUpdate[itemLevel(2) - 1];
-        const int age = GameData::packedElapsed(GameData::getTimeNow(), freezer->createdAt);
-        freeze(std::max(0.0f, duration - static_cast<float>(age)));
+    // The ice still on the field holds it for the rest of the freezer's time.
+    if (Ptr<Prop> freezer = Prop::firstOfKind(battle(), kFreezerKind)) {
+        freeze(freezer->iceLeft());
     } else {
         state = Walking;
         walk();
