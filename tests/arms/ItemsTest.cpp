@@ -236,3 +236,24 @@ TEST_F(ArmsTest, LightningSparesTheUnshockableAndOnlyBoltsABarrel) {
         EXPECT_EQ(m->count("eShock"), c.shock ? 1 : 0) << "species " << c.species;
     }
 }
+
+// Acid rain sets each creature under it burning once, leaves it be while it burns, and sets it
+// burning again when the fire has gone out before the rain stops.
+TEST_F(ArmsTest, AcidRainRekindlesOnlyACreatureThatStoppedBurning) {
+    Game* g = startBattle();
+    Ptr<Marked> m = make<Marked>();
+    m->setSize({60, 60});
+    m->setPosition(600, 60);
+    m->state = Walking;
+    g->addCreature(m, 20);
+    Ptr<Prop> rain = Prop::createWithSpriteFrameName("Props5.png", kAcidRainKind, {600, 300}, {600, 300});
+    g->addItem(rain, 50);
+    ASSERT_GE(until([&] { return rain->triggered == 1; }, 2), 0);
+    frames(2);
+    ASSERT_EQ(m->count("burn"), 1);
+    seconds(1);
+    EXPECT_EQ(m->count("burn"), 1) << "a burning creature was set burning again";
+    m->alight = false;
+    frames(2);
+    EXPECT_EQ(m->count("burn"), 2) << "a creature whose fire went out was not set burning again";
+}
