@@ -5,16 +5,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
-# The little-endian int32 at `offset` of a file.
-function(int_at file offset out)
-  file(READ ${file} hex OFFSET ${offset} LIMIT 4 HEX)
-  string(SUBSTRING "${hex}" 0 2 b0)
-  string(SUBSTRING "${hex}" 2 2 b1)
-  string(SUBSTRING "${hex}" 4 2 b2)
-  string(SUBSTRING "${hex}" 6 2 b3)
-  math(EXPR value "0x${b3}${b2}${b1}${b0}")
-  set(${out} ${value} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveFields.cmake)
 
 execute_process(COMMAND ${PROGRAM} --headless --autoplay --autoplay-levels 3 --seed 9
                         --clock "2026-03-01 12:00:00" --data-dir ${WORK}/data
@@ -42,10 +33,7 @@ foreach(line ${lines})
 endforeach()
 
 set(save ${WORK}/data/save.dat)
-file(SIZE ${save} size)
-if(NOT size EQUAL 324)
-  message(FATAL_ERROR "save.dat has ${size} bytes")
-endif()
+expect_whole_save(${save})
 int_at(${save} 284 reached)
 if(NOT reached EQUAL 4)
   message(FATAL_ERROR "levelReached is ${reached}, not 4")

@@ -7,15 +7,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
-function(int_at file offset out)
-  file(READ ${file} hex OFFSET ${offset} LIMIT 4 HEX)
-  string(SUBSTRING "${hex}" 0 2 b0)
-  string(SUBSTRING "${hex}" 2 2 b1)
-  string(SUBSTRING "${hex}" 4 2 b2)
-  string(SUBSTRING "${hex}" 6 2 b3)
-  math(EXPR value "0x${b3}${b2}${b1}${b0}")
-  set(${out} ${value} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveFields.cmake)
 
 execute_process(COMMAND ${PROGRAM} --headless --autoplay --autoplay-levels 6 --seed 2
                         --clock "2026-03-01 12:00:00" --data-dir ${WORK}/data
@@ -43,10 +35,7 @@ if(CMAKE_MATCH_2 LESS 5 OR CMAKE_MATCH_4 LESS 2 OR CMAKE_MATCH_5 LESS 1)
 endif()
 
 set(save ${WORK}/data/save.dat)
-file(SIZE ${save} size)
-if(NOT size EQUAL 324)
-  message(FATAL_ERROR "save.dat has ${size} bytes")
-endif()
+expect_whole_save(${save})
 # The guide's upgrade and the bot's purchases: the shotgun is above level 1.
 int_at(${save} 160 shotgunLevel)
 if(shotgunLevel LESS 2)

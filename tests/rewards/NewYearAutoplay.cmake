@@ -3,15 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
-function(int_at file offset out)
-  file(READ ${file} hex OFFSET ${offset} LIMIT 4 HEX)
-  string(SUBSTRING "${hex}" 0 2 b0)
-  string(SUBSTRING "${hex}" 2 2 b1)
-  string(SUBSTRING "${hex}" 4 2 b2)
-  string(SUBSTRING "${hex}" 6 2 b3)
-  math(EXPR value "0x${b3}${b2}${b1}${b0}")
-  set(${out} ${value} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveFields.cmake)
 
 execute_process(COMMAND ${PROGRAM} --headless --autoplay --level -1 --seed 3 --clock "2026-03-01 12:00:00"
                         --data-dir ${WORK}/data
@@ -28,6 +20,7 @@ set(paid ${CMAKE_MATCH_1})
 if(paid LESS 560)
   message(FATAL_ERROR "the board paid ${paid} coins: the round paid less than its most")
 endif()
+expect_whole_save(${WORK}/data/save.dat)
 # A fresh save starts with 250 coins and 15 bags.
 int_at(${WORK}/data/save.dat 248 coins)
 int_at(${WORK}/data/save.dat 320 bags)
