@@ -1,26 +1,110 @@
 #include "DrawList.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
+void DrawList::Part::clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    sealed = false;
+}
+
+void DrawList::Part::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx,
+                         int indexCount) {
+    if (vertCount <= 0 || indexCount <= 0) return;
+    const int size = static_cast<int>(vertices.size());
+    if (sealed || batches.empty() || batches.back().texture != texture || batches.back().blend != blend)
+        batches.push_back({texture, blend, static_cast<int>(indices.size()), 0, size, 0});
+    sealed = false;
+    Batch& b = batches.back();
+    const int base = size - b.firstVertex;
+    vertices.insert(vertices.end(), verts, verts + vertCount);
+    for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
+    b.indexCount += indexCount;
+    b.vertexCount += vertCount;
+}
+
+// Joins batch `i` to the one before it when they draw alike; their ranges are adjacent.
+void DrawList::Part::mergeWithPrevious(size_t i) {
+    if (i == 0 || i >= batches.size()) return;
+    Batch& a = batches[i - 1];
+    const Batch& b = batches[i];
+    if (a.texture != b.texture || a.blend != b.blend) return;
+    for (int k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) indices[k] += a.vertexCount;
+    a.indexCount += b.indexCount;
+    a.vertexCount += b.vertexCount;
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void DrawList::clear() {
-    vertices_.clear();
-    indices_.clear();
-    batches_.clear();
+    main_.clear();
+    underlay_.clear();
+    underlayOpen_ = false;
+    underlayDepth_ = 0;
+    underlayPlaced_ = false;
 }
 
 void DrawList::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx, int indexCount) {
-    if (vertCount <= 0 || indexCount <= 0) return;
-    const int size = static_cast<int>(vertices_.size());
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend)
-        batches_.push_back({texture, blend, static_cast<int>(indices_.size()), 0, size, 0});
-    Batch& b = batches_.back();
-    const int base = size - b.firstVertex;
-    vertices_.insert(vertices_.end(), verts, verts + vertCount);
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
-    b.indexCount += indexCount;
-    b.vertexCount += vertCount;
+    (underlayDepth_ > 0 ? underlay_ : main_).add(texture, blend, verts, vertCount, idx, indexCount);
+}
+
+bool DrawList::openUnderlay() {
+    if (underlayOpen_) return false;
+    underlayOpen_ = true;
+    underlayPlaced_ = false;
+    underlay_.clear();
+    return true;
+}
+
+bool DrawList::enterUnderlay() {
+    if (!underlayOpen_) return false;
+    if (!underlayPlaced_) {
+        // The underlay goes in here; what the list draws next must not join the batch before.
+        underlayPlaced_ = true;
+        underlayAt_ = main_.batches.size();
+        main_.sealed = true;
+    }
+    ++underlayDepth_;
+    return true;
+}
+
+void DrawList::leaveUnderlay() {
+    if (underlayDepth_ > 0) --underlayDepth_;
+}
+
+void DrawList::closeUnderlay() {
+    if (!underlayOpen_) return;
+    underlayOpen_ = false;
+    underlayDepth_ = 0;
+    main_.sealed = false;
+    if (!underlayPlaced_) return;
+    std::vector<Batch>& batches = main_.batches;
+    // Where the underlay's vertices and indices go: where the batch at underlayAt_ starts.
+    int atVertex = static_cast<int>(main_.vertices.size()), atIndex = static_cast<int>(main_.indices.size());
+    if (underlayAt_ < batches.size()) {
+        atVertex = batches[underlayAt_].firstVertex;
+        atIndex = batches[underlayAt_].firstIndex;
+    }
+    const int nv = static_cast<int>(underlay_.vertices.size()), ni = static_cast<int>(underlay_.indices.size());
+    main_.vertices.insert(main_.vertices.begin() + atVertex, underlay_.vertices.begin(), underlay_.vertices.end());
+    main_.indices.insert(main_.indices.begin() + atIndex, underlay_.indices.begin(), underlay_.indices.end());
+    for (size_t i = underlayAt_; i < batches.size(); ++i) {
+        batches[i].firstVertex += nv;
+        batches[i].firstIndex += ni;
+    }
+    for (Batch& b : underlay_.batches) {
+        b.firstVertex += atVertex;
+        b.firstIndex += atIndex;
+    }
+    const auto at = batches.begin() + static_cast<std::ptrdiff_t>(underlayAt_);
+    batches.insert(at, underlay_.batches.begin(), underlay_.batches.end());
+    // The seams after and before the underlay join when they draw alike.
+    main_.mergeWithPrevious(underlayAt_ + underlay_.batches.size());
+    main_.mergeWithPrevious(underlayAt_);
+    underlay_.clear();
 }
 
 void DrawList::quad(Texture* texture, Blend blend, const Vertex v[4]) {

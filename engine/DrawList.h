@@ -1,6 +1,10 @@
 // DrawList collects everything a frame draws as textured triangles, in draw order, batched
 // by texture and blend mode; the renderer submits each batch with one geometry call, handing
 // it only the batch's own vertices (the indices of a batch count from its first vertex).
+// An underlay gathers pictures that would otherwise split the batches around them (the
+// additive ripples among the creatures): while one is open, what is drawn inside it goes to a
+// side list, and closing it puts that list back in at the place of the first thing drawn into
+// it, so it lies beneath everything drawn after that place and costs its own batches once.
 // DrawContext is what nodes draw into: the list, the transform from design space to target
 // pixels, and the clipping and 3D projection currently in force.
 #pragma once
@@ -38,14 +42,36 @@ public:
     void add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* indices, int indexCount);
     void quad(Texture* texture, Blend blend, const Vertex v[4]);
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<int>& indices() const { return indices_; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    // Opens an underlay; false (and nothing opened) when one is open already: they do not nest.
+    bool openUnderlay();
+    // Puts what the open underlay gathered back into the list and closes it.
+    void closeUnderlay();
+    // Sends what is added from now on into the open underlay, until the matching leave; false
+    // (nothing changes, drawing stays in place) when no underlay is open.
+    bool enterUnderlay();
+    void leaveUnderlay();
+
+    const std::vector<Vertex>& vertices() const { return main_.vertices; }
+    const std::vector<int>& indices() const { return main_.indices; }
+    const std::vector<Batch>& batches() const { return main_.batches; }
 
 private:
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Batch> batches_;
+    struct Part {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+        bool sealed = false;  // the next add starts a new batch whatever it draws
+        void clear();
+        void add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* indices, int indexCount);
+        void mergeWithPrevious(size_t batch);
+    };
+
+    Part main_;
+    Part underlay_;
+    bool underlayOpen_ = false;
+    int underlayDepth_ = 0;    // nested enters: the underlay takes the adds while above 0
+    size_t underlayAt_ = 0;    // batch index in main_ where the underlay goes back in
+    bool underlayPlaced_ = false;
 };
 
 // A region of target pixels: a union of disjoint axis-aligned rectangles.
