@@ -87,6 +87,13 @@ bool Game::gameInit(int levelNumber) {
     keys->onPressed = [this](int code) { keyCallBack(code); };
     addListener(keys);
 
+    // The water ripples (under each walker, left behind it, around the raft) are additive
+    // among normal pictures and would split the batches between every creature. They draw
+    // into this layer's underlay instead: all of them at the place of the first one in draw
+    // order, so a ripple no longer covers a creature, shot or health bar drawn after that
+    // place; it only ever lay on top of them where the two overlapped.
+    setHoldsUnderlay(true);
+
     Ptr<Sprite> background = Sprite::createWithFile("BackgroundEpisode3.jpg");
     background->setPosition(480, 320);
     addChild(background, -100);
