@@ -5,50 +5,28 @@
 
 namespace engine {
 
-void DrawList::Part::clear() {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
-    sealed = false;
-}
-
-void DrawList::Part::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx,
-                         int indexCount) {
-    if (vertCount <= 0 || indexCount <= 0) return;
-    const int size = static_cast<int>(vertices.size());
-    if (sealed || batches.empty() || batches.back().texture != texture || batches.back().blend != blend)
-        batches.push_back({texture, blend, static_cast<int>(indices.size()), 0, size, 0});
-    sealed = false;
-    Batch& b = batches.back();
-    const int base = size - b.firstVertex;
-    vertices.insert(vertices.end(), verts, verts + vertCount);
-    for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
-    b.indexCount += indexCount;
-    b.vertexCount += vertCount;
-}
-
-// Joins batch `i` to the one before it when they draw alike; their ranges are adjacent.
-void DrawList::Part::mergeWithPrevious(size_t i) {
-    if (i == 0 || i >= batches.size()) return;
-    Batch& a = batches[i - 1];
-    const Batch& b = batches[i];
-    if (a.texture != b.texture || a.blend != b.blend) return;
-    for (int k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) indices[k] += a.vertexCount;
-    a.indexCount += b.indexCount;
-    a.vertexCount += b.vertexCount;
-    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
 void DrawList::clear() {
     main_.clear();
     underlay_.clear();
     underlayOpen_ = false;
     underlayDepth_ = 0;
     underlayPlaced_ = false;
+    flat_.current = false;
 }
 
 void DrawList::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx, int indexCount) {
     (underlayDepth_ > 0 ? underlay_ : main_).add(texture, blend, verts, vertCount, idx, indexCount);
+    flat_.current = false;
+}
+
+void DrawList::setReordering(bool on) {
+    main_.setReordering(on);
+    underlay_.setReordering(on);
+}
+
+void DrawList::setTarget(int width, int height) {
+    main_.setBounds(static_cast<float>(width), static_cast<float>(height));
+    underlay_.setBounds(static_cast<float>(width), static_cast<float>(height));
 }
 
 bool DrawList::openUnderlay() {
@@ -62,10 +40,10 @@ bool DrawList::openUnderlay() {
 bool DrawList::enterUnderlay() {
     if (!underlayOpen_) return false;
     if (!underlayPlaced_) {
-        // The underlay goes in here; what the list draws next must not join the batch before.
+        // The underlay goes in here: nothing drawn from now on joins a batch before.
         underlayPlaced_ = true;
-        underlayAt_ = main_.batches.size();
-        main_.sealed = true;
+        underlayAt_ = main_.size();
+        main_.fence();
     }
     ++underlayDepth_;
     return true;
@@ -79,32 +57,17 @@ void DrawList::closeUnderlay() {
     if (!underlayOpen_) return;
     underlayOpen_ = false;
     underlayDepth_ = 0;
-    main_.sealed = false;
-    if (!underlayPlaced_) return;
-    std::vector<Batch>& batches = main_.batches;
-    // Where the underlay's vertices and indices go: where the batch at underlayAt_ starts.
-    int atVertex = static_cast<int>(main_.vertices.size()), atIndex = static_cast<int>(main_.indices.size());
-    if (underlayAt_ < batches.size()) {
-        atVertex = batches[underlayAt_].firstVertex;
-        atIndex = batches[underlayAt_].firstIndex;
+    main_.unfence();
+    if (underlayPlaced_) main_.insert(underlayAt_, underlay_);
+    flat_.current = false;
+}
+
+const DrawList::Flat& DrawList::flat() const {
+    if (!flat_.current) {
+        main_.flatten(flat_.vertices, flat_.indices, flat_.batches);
+        flat_.current = true;
     }
-    const int nv = static_cast<int>(underlay_.vertices.size()), ni = static_cast<int>(underlay_.indices.size());
-    main_.vertices.insert(main_.vertices.begin() + atVertex, underlay_.vertices.begin(), underlay_.vertices.end());
-    main_.indices.insert(main_.indices.begin() + atIndex, underlay_.indices.begin(), underlay_.indices.end());
-    for (size_t i = underlayAt_; i < batches.size(); ++i) {
-        batches[i].firstVertex += nv;
-        batches[i].firstIndex += ni;
-    }
-    for (Batch& b : underlay_.batches) {
-        b.firstVertex += atVertex;
-        b.firstIndex += atIndex;
-    }
-    const auto at = batches.begin() + static_cast<std::ptrdiff_t>(underlayAt_);
-    batches.insert(at, underlay_.batches.begin(), underlay_.batches.end());
-    // The seams after and before the underlay join when they draw alike.
-    main_.mergeWithPrevious(underlayAt_ + underlay_.batches.size());
-    main_.mergeWithPrevious(underlayAt_);
-    underlay_.clear();
+    return flat_;
 }
 
 void DrawList::quad(Texture* texture, Blend blend, const Vertex v[4]) {

@@ -1,6 +1,8 @@
-// DrawList collects everything a frame draws as textured triangles, in draw order, batched
-// by texture and blend mode; the renderer submits each batch with one geometry call, handing
-// it only the batch's own vertices (the indices of a batch count from its first vertex).
+// DrawList collects everything a frame draws as textured triangles, batched by texture and
+// blend mode in draw order, except that a picture may join an earlier batch that draws alike
+// over pictures it does not overlap (BatchStore); the renderer submits each batch with one
+// geometry call, handing it only the batch's own vertices (the indices of a batch count from
+// its first vertex).
 // An underlay gathers pictures that would otherwise split the batches around them (the
 // additive ripples among the creatures): while one is open, what is drawn inside it goes to a
 // side list, and closing it puts that list back in at the place of the first thing drawn into
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BatchStore.h"
 #include "Geometry.h"
 #include "Node.h"
 
@@ -41,6 +44,10 @@ public:
     // Appends triangles; `indices` refer to `verts` (0-based).
     void add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* indices, int indexCount);
     void quad(Texture* texture, Blend blend, const Vertex v[4]);
+    // Off: pictures stay in strict draw order even where they do not overlap (see BatchStore).
+    void setReordering(bool on);
+    // The target's size in pixels: pictures wholly outside it are left out.
+    void setTarget(int width, int height);
 
     // Opens an underlay; false (and nothing opened) when one is open already: they do not nest.
     bool openUnderlay();
@@ -51,27 +58,27 @@ public:
     bool enterUnderlay();
     void leaveUnderlay();
 
-    const std::vector<Vertex>& vertices() const { return main_.vertices; }
-    const std::vector<int>& indices() const { return main_.indices; }
-    const std::vector<Batch>& batches() const { return main_.batches; }
+    // The batches in order, each with its own range of the vertices and indices.
+    const std::vector<Vertex>& vertices() const { return flat().vertices; }
+    const std::vector<int>& indices() const { return flat().indices; }
+    const std::vector<Batch>& batches() const { return flat().batches; }
 
 private:
-    struct Part {
+    struct Flat {
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         std::vector<Batch> batches;
-        bool sealed = false;  // the next add starts a new batch whatever it draws
-        void clear();
-        void add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* indices, int indexCount);
-        void mergeWithPrevious(size_t batch);
+        bool current = true;
     };
+    const Flat& flat() const;
 
-    Part main_;
-    Part underlay_;
+    BatchStore main_;
+    BatchStore underlay_;
     bool underlayOpen_ = false;
     int underlayDepth_ = 0;    // nested enters: the underlay takes the adds while above 0
-    size_t underlayAt_ = 0;    // batch index in main_ where the underlay goes back in
+    size_t underlayAt_ = 0;    // run of main_ where the underlay goes back in
     bool underlayPlaced_ = false;
+    mutable Flat flat_;        // laid out when first read after a change
 };
 
 // A region of target pixels: a union of disjoint axis-aligned rectangles.

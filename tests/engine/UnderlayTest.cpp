@@ -18,9 +18,9 @@ using namespace engine;
 
 namespace {
 
-// What is drawn first, before the creatures: nothing, a plain colour, or a picture of the
-// creatures' own sheet.
-enum class Floor { None, Plain, Sheet };
+// What is drawn first, before the creatures: nothing, a plain colour, a picture of the
+// creatures' own sheet under them, or a small one of that sheet away from them.
+enum class Floor { None, Plain, Sheet, SheetAside };
 
 struct Crowd {
     const char* name;
@@ -28,27 +28,45 @@ struct Crowd {
     bool holds;    // the layer holds an underlay
     Floor floor;
     bool shadows;  // normal-blend shadows under the feet instead of additive ripples
+    float spacing;  // from one creature to the next: under 60 points each overlaps the next
     std::vector<Blend> batches;
 };
 
 void PrintTo(const Crowd& c, std::ostream* os) { *os << c.name; }
 
+}  // namespace
+
+namespace engine {
+void PrintTo(Blend b, std::ostream* os) { *os << (b == Blend::Additive ? "additive" : "normal"); }
+}  // namespace engine
+
+namespace {
+
 const Blend N = Blend::Normal, A = Blend::Additive;
 
 const Crowd kCrowds[] = {
-    {"OneCreatureInPlace", 1, false, Floor::None, false, {A, N}},
-    {"ThreeCreaturesInPlace", 3, false, Floor::None, false, {A, N, A, N, A, N}},
-    {"OneCreatureInUnderlay", 1, true, Floor::None, false, {A, N}},
-    {"ThreeCreaturesInUnderlay", 3, true, Floor::None, false, {A, N}},
-    {"TwelveCreaturesInUnderlay", 12, true, Floor::None, false, {A, N}},
-    {"FloorThenThreeCreaturesInUnderlay", 3, true, Floor::Plain, false, {N, A, N}},
-    {"FloorThenThreeCreaturesInPlace", 3, false, Floor::Plain, false, {N, A, N, A, N, A, N}},
+    {"OneCreatureInPlace", 1, false, Floor::None, false, 30, {A, N}},
+    {"ThreeCreaturesInPlace", 3, false, Floor::None, false, 30, {A, N, A, N, A, N}},
+    {"OneCreatureInUnderlay", 1, true, Floor::None, false, 30, {A, N}},
+    {"ThreeCreaturesInUnderlay", 3, true, Floor::None, false, 30, {A, N}},
+    {"TwelveCreaturesInUnderlay", 12, true, Floor::None, false, 30, {A, N}},
+    {"FloorThenThreeCreaturesInUnderlay", 3, true, Floor::Plain, false, 30, {N, A, N}},
+    {"FloorThenThreeCreaturesInPlace", 3, false, Floor::Plain, false, 30, {N, A, N, A, N, A, N}},
     // The sheet's last batch before the first ripple does not run on past it.
-    {"SheetFloorThenThreeCreaturesInUnderlay", 3, true, Floor::Sheet, false, {N, A, N}},
+    {"SheetFloorThenThreeCreaturesInUnderlay", 3, true, Floor::Sheet, false, 30, {N, A, N}},
+    // Where nothing drawn before the first ripple lies under a ripple, the ripples go in
+    // before it, and the sheet's batch is not split.
+    {"SheetPictureAsideThenThreeCreaturesInUnderlay", 3, true, Floor::SheetAside, false, 30, {A, N}},
     // Where the underlay draws like its neighbours, the seams join.
-    {"ThreeShadowedCreaturesInUnderlay", 3, true, Floor::None, true, {N}},
-    {"SheetFloorThenThreeShadowedCreaturesInUnderlay", 3, true, Floor::Sheet, true, {N}},
-    {"PlainFloorThenThreeShadowedCreaturesInUnderlay", 3, true, Floor::Plain, true, {N, N}},
+    {"ThreeShadowedCreaturesInUnderlay", 3, true, Floor::None, true, 30, {N}},
+    {"SheetFloorThenThreeShadowedCreaturesInUnderlay", 3, true, Floor::Sheet, true, 30, {N}},
+    {"SheetPictureAsideThenThreeShadowedCreaturesInUnderlay", 3, true, Floor::SheetAside, true, 30, {N}},
+    {"PlainFloorThenThreeShadowedCreaturesInUnderlay", 3, true, Floor::Plain, true, 30, {N, N}},
+    // Creatures apart from each other need no underlay: each picture joins the batch that
+    // draws alike over pictures it does not touch.
+    {"ThreeCreaturesApartInPlace", 3, false, Floor::None, false, 100, {A, N}},
+    {"FloorThenThreeCreaturesApartInPlace", 3, false, Floor::Plain, false, 100, {N, A, N}},
+    {"ThreeCreaturesTouchingInPlace", 3, false, Floor::None, false, 50, {A, N, A, N, A, N}},
 };
 
 // One white 8 × 8 picture: the bodies and the ripples all come from it, as from one sheet.
@@ -83,8 +101,14 @@ TEST_P(UnderlayBatches, CountAndOrder) {
     auto layer = Node::create();
     layer->setHoldsUnderlay(c.holds);
     if (c.floor == Floor::Plain) layer->addChild(ColorLayer::create({0, 60, 0, 255}, 960, 300), -10);
-    if (c.floor == Floor::Sheet) layer->addChild(Sprite::createWithTexture(sheet()), -10);
-    for (int i = 0; i < c.creatures; ++i) layer->addChild(creature(30.0f + 70 * i, 100.0f + 5 * i, c.shadows), i);
+    if (c.floor == Floor::Sheet || c.floor == Floor::SheetAside) {
+        auto floor = Sprite::createWithTexture(sheet());
+        floor->setAnchor({0, 0});
+        if (c.floor == Floor::Sheet) floor->setScale(120, 37.5f);  // 960 × 300
+        else floor->setPosition(800, 500);
+        layer->addChild(floor, -10);
+    }
+    for (int i = 0; i < c.creatures; ++i) layer->addChild(creature(30.0f + c.spacing * i, 100.0f, c.shadows), i);
     DrawList list;
     Renderer::buildDrawList(layer.get(), list, 960, 640);
     std::vector<Blend> got;
