@@ -4,11 +4,14 @@
 // Unlike the hot-loop benchmarks beside it, each timed step follows a drawn frame (the whole
 // draw list built and submitted to the software renderer, off the clock), so the step meets
 // the caches as a real frame leaves them. Figures: the whole App::step per frame (median and
-// 99th percentile as counters), the drawn frame, and the draw list's batch count.
+// 99th percentile as counters), the drawn frame, and the draw list's batch count (of the last
+// frame, and the most of any frame: batchesMost). An ordinary last-wave frame's drawing and
+// batches are measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "App.h"
@@ -65,6 +68,7 @@ void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
     Game* g = heaviestBattle();
     std::vector<double> steps;
     long step = 0;
+    int most = 0;
     for (auto _ : state) {
         bench::keepBarrelsBurning(g, step++);
         if (step % 30 == 0) bench::makeTough(g);
@@ -72,11 +76,13 @@ void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
         App::get().step();
         const auto t1 = std::chrono::steady_clock::now();
         Renderer::drawFrame();
+        most = std::max(most, Renderer::lastFrameTimes().batches);
         const double s = std::chrono::duration<double>(t1 - t0).count();
         steps.push_back(s * 1e6);
         state.SetIterationTime(s);
     }
     report(state, g, steps);
+    state.counters["batchesMost"] = most;
     bench::resetScenes();
 }
 
@@ -97,6 +103,37 @@ void BM_RealFrameDrawLevel42Waves12To13(benchmark::State& state) {
     bench::resetScenes();
 }
 
+// An ordinary battle frame beside the heaviest: level 12's last wave wading in (its walkers
+// the most of any level's last wave), the creatures left alone, nothing held. The drawing is
+// timed; the counters give the batches of the last frame and the most of any frame.
+void BM_OrdinaryFrameDrawLevel12LastWave(benchmark::State& state) {
+    bench::openWorld();
+    bench::resetScenes();
+    m_saveData.levelReached = 12;
+    srand48(12);
+    App::get().runScene(Game::scene(12));
+    Game* g = Game::current();
+    for (int i = 0; i < 130; ++i) App::get().step();
+    for (const auto& m : g->monsterSnapshot()) m->attacked(1e9f, 0, 0);
+    g->skipToWave(static_cast<unsigned>(g->waves().size() - 1));
+    for (int i = 0; i < 60 * 8; ++i) {
+        App::get().step();
+        bench::makeTough(g);
+    }
+    int most = 0;
+    for (auto _ : state) {
+        App::get().step();
+        const auto t0 = std::chrono::steady_clock::now();
+        Renderer::drawFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        most = std::max(most, Renderer::lastFrameTimes().batches);
+    }
+    std::vector<double> none;
+    report(state, g, none);
+    state.counters["batchesMost"] = most;
+    bench::resetScenes();
+}
+
 double lowest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
@@ -108,6 +145,13 @@ BENCHMARK(BM_RealFrameStepLevel42Waves12To13)
     ->Repetitions(3)
     ->ComputeStatistics("min", lowest);
 BENCHMARK(BM_RealFrameDrawLevel42Waves12To13)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", lowest);
+
+BENCHMARK(BM_OrdinaryFrameDrawLevel12LastWave)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(kTimedFrames)

@@ -1,26 +1,73 @@
 #include "DrawList.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
 void DrawList::clear() {
-    vertices_.clear();
-    indices_.clear();
-    batches_.clear();
+    main_.clear();
+    underlay_.clear();
+    underlayOpen_ = false;
+    underlayDepth_ = 0;
+    underlayPlaced_ = false;
+    flat_.current = false;
 }
 
 void DrawList::add(Texture* texture, Blend blend, const Vertex* verts, int vertCount, const int* idx, int indexCount) {
-    if (vertCount <= 0 || indexCount <= 0) return;
-    const int size = static_cast<int>(vertices_.size());
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend)
-        batches_.push_back({texture, blend, static_cast<int>(indices_.size()), 0, size, 0});
-    Batch& b = batches_.back();
-    const int base = size - b.firstVertex;
-    vertices_.insert(vertices_.end(), verts, verts + vertCount);
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
-    b.indexCount += indexCount;
-    b.vertexCount += vertCount;
+    (underlayDepth_ > 0 ? underlay_ : main_).add(texture, blend, verts, vertCount, idx, indexCount);
+    flat_.current = false;
+}
+
+void DrawList::setReordering(bool on) {
+    main_.setReordering(on);
+    underlay_.setReordering(on);
+}
+
+void DrawList::setTarget(int width, int height) {
+    main_.setBounds(static_cast<float>(width), static_cast<float>(height));
+    underlay_.setBounds(static_cast<float>(width), static_cast<float>(height));
+}
+
+bool DrawList::openUnderlay() {
+    if (underlayOpen_) return false;
+    underlayOpen_ = true;
+    underlayPlaced_ = false;
+    underlay_.clear();
+    return true;
+}
+
+bool DrawList::enterUnderlay() {
+    if (!underlayOpen_) return false;
+    if (!underlayPlaced_) {
+        // The underlay goes in here: nothing drawn from now on joins a batch before.
+        underlayPlaced_ = true;
+        underlayAt_ = main_.size();
+        main_.fence();
+    }
+    ++underlayDepth_;
+    return true;
+}
+
+void DrawList::leaveUnderlay() {
+    if (underlayDepth_ > 0) --underlayDepth_;
+}
+
+void DrawList::closeUnderlay() {
+    if (!underlayOpen_) return;
+    underlayOpen_ = false;
+    underlayDepth_ = 0;
+    main_.unfence();
+    if (underlayPlaced_) main_.insert(underlayAt_, underlay_);
+    flat_.current = false;
+}
+
+const DrawList::Flat& DrawList::flat() const {
+    if (!flat_.current) {
+        main_.flatten(flat_.vertices, flat_.indices, flat_.batches);
+        flat_.current = true;
+    }
+    return flat_;
 }
 
 void DrawList::quad(Texture* texture, Blend blend, const Vertex v[4]) {

@@ -386,6 +386,8 @@ Projection3D makeProjection(Vec2 pivot, float ax, float ay, float az) {
 
 void Node::visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
     if (!visible_) return;
+    const bool holds = holdsUnderlay_ && ctx.list.openUnderlay();
+    const bool under = drawsInUnderlay_ && ctx.list.enterUnderlay();
     Affine world = parentWorld * localTransform();
     uint8_t shownOpacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     Color3B shownColor{static_cast<uint8_t>(color_.r * parentColor.r / 255), static_cast<uint8_t>(color_.g * parentColor.g / 255),
@@ -399,6 +401,8 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpac
     draw(ctx, world, shownOpacity, shownColor);
     for (; i < children_.size(); ++i) children_[i]->visit(ctx, world, passOpacity, passColor);
     if (projected) ctx.projections.pop_back();
+    if (under) ctx.list.leaveUnderlay();
+    if (holds) ctx.list.closeUnderlay();
 }
 
 }  // namespace engine

@@ -129,6 +129,14 @@ public:
     void setCascadeColor(bool v) { cascadeColor_ = v; }
     Blend blend() const { return blend_; }
     void setBlend(Blend b) { blend_ = b; }
+    // Underlay: a node that draws into the underlay is drawn, with its subtree, at the place of
+    // the first such node within the nearest ancestor that holds one, so a crowd of additive
+    // ripples costs one batch instead of splitting the bodies between them (see DrawList).
+    // Outside such an ancestor it draws in place.
+    bool drawsInUnderlay() const { return drawsInUnderlay_; }
+    void setDrawsInUnderlay(bool v) { drawsInUnderlay_ = v; }
+    bool holdsUnderlay() const { return holdsUnderlay_; }
+    void setHoldsUnderlay(bool v) { holdsUnderlay_ = v; }
 
     // --- actions ---
     // Runs a copy of `action` on this node and returns the running copy. It is first advanced
@@ -240,6 +248,8 @@ private:
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = false;
     Blend blend_ = Blend::Normal;
+    bool drawsInUnderlay_ = false;
+    bool holdsUnderlay_ = false;
 
     std::vector<Ptr<Action>> actions_;
     bool steppingActions_ = false;

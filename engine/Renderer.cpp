@@ -78,6 +78,7 @@ DrawList& Renderer::frameList() { return gList; }
 
 void Renderer::buildDrawList(Node* root, DrawList& list, int outWidth, int outHeight, bool flipY) {
     list.clear();
+    list.setTarget(outWidth, outHeight);
     if (!root) return;
     DrawContext ctx(list);
     float sx = static_cast<float>(outWidth) / App::kDesignWidth, sy = static_cast<float>(outHeight) / App::kDesignHeight;

@@ -39,6 +39,8 @@ void WavesGrid::onEnter() {
 void WavesGrid::visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
     if (!visible()) return;
     drawn_.clear();
+    // The children's pictures move once drawn, so they may come to overlap: keep their order.
+    drawn_.setReordering(false);
     DrawContext own(drawn_);
     own.view = ctx.view;
     own.clip = ctx.clip;

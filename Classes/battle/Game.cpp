@@ -87,6 +87,15 @@ bool Game::gameInit(int levelNumber) {
     keys->onPressed = [this](int code) { keyCallBack(code); };
     addListener(keys);
 
+    // The water ripples (under each walker, left behind it, around the raft) are additive
+    // among normal pictures and would split the batches between every creature. They draw
+    // into this layer's underlay instead, with the falling snow (additive too, and the first
+    // of them in draw order, just above the house): all at the place of the snow, so a ripple
+    // no longer covers the gun, the frog, a creature, shot or bar drawn after that place; it
+    // only ever lay on top of them where the two overlapped. Without snow the first ripple
+    // gives the place.
+    setHoldsUnderlay(true);
+
     Ptr<Sprite> background = Sprite::createWithFile("BackgroundEpisode3.jpg");
     background->setPosition(480, 320);
     addChild(background, -100);
@@ -148,6 +157,7 @@ bool Game::gameInit(int levelNumber) {
         snow->setScale(1.1f);
         snow->setGravity({0, -0.1f});
         snow->setAdditive(true);
+        snow->setDrawsInUnderlay(true);  // the underlay's place: see gameInit
         addChild(snow, 1);
     }
     schedule("notesFly", [this](float dt) { notesFly(dt); }, 0.8f);

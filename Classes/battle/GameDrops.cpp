@@ -154,6 +154,7 @@ void ripple(Game* battle, const char* frame, Vec2 p, int z, float scale) {
     s->setPosition(p);
     s->setScale(scale);
     s->setBlend(Blend::Additive);
+    s->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
     s->run(Sequence({ScaleTo(4, 2.7f, 2.2f), Call([battle](Node* n) { battle->removeObject(n); })}));
     s->run(Sequence({Wait(2.7f), FadeOut(1.3f)}));
     battle->addChild(s, z - 1);

@@ -91,6 +91,7 @@ void Game::RaftwaterWeaves(Vec2 p, int z) {
     ripple->setPosition(p);
     ripple->setScale(1.2f);
     ripple->setBlend(Blend::Additive);
+    ripple->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
     ripple->run(Sequence({ScaleTo(4, 3.7f, 3.2f), Call([this](Node* n) { removeObject(n); })}));
     ripple->run(Sequence({Wait(2.7f), FadeOut(1.3f)}));
     addChild(ripple, z - 1);

@@ -122,6 +122,7 @@ void Crawl::addRipple() {
     const RippleLook& look = kRipples[species];
     Ptr<Sprite> ripple = Sprite::createWithFrameName("WaterRipples1.png");
     ripple->setBlend(Blend::Additive);
+    ripple->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
     ripple->setPosition(look.offset.x + width() / 2, look.offset.y);
     ripple->setScale(look.small);
     ripple->run(Forever(Sequence({ScaleTo(0.5f, look.big), ScaleTo(0.5f, look.small)})));
