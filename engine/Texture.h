@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     const std::string& path() const { return path_; }
     bool valid();  // the file decoded
 
+    // Starts decoding a picture file on a worker thread, so a loading screen can go on while
+    // it runs; whatever reads the pixels next waits for it. Nothing when already decoded.
+    void decodeInBackground();
     // The pixels as a surface (decoded on demand; null when the file does not decode).
     SDL_Surface* surface();
     // The renderer-side texture, uploaded on demand.
@@ -44,6 +48,8 @@ public:
     // Frees the decoded pixels of a picture file once the renderer holds its own copy; they
     // are decoded again when something reads them (surface, alphaAt, another renderer).
     void releasePixels();
+    // True while a decode started by decodeInBackground has not been taken in yet.
+    bool decoding() const { return pending_.valid(); }
     // True while the decoded pixels are in memory.
     bool holdsPixels() const { return surface_ != nullptr; }
     // True once uploaded to a renderer (or a render target).
@@ -52,6 +58,13 @@ public:
     void forgetRenderer();
 
 private:
+    // What decoding a file gives: RGBA pixels, or null and the reason.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static Decoded decodeFile(const std::string& path);
+
     Texture() = default;
     void decode();
 
@@ -63,6 +76,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool isTarget_ = false;
+    std::future<Decoded> pending_;  // a decode running on a worker thread
 };
 
 class TextureStore {

@@ -64,17 +64,24 @@ bool Loading::initLoading() {
 
 void Loading::loadingCallBack(Node*) {
     int s = nextStep_++;
+    // Each sheet is decoded on a worker while the bar runs its step, and uploaded at the next:
+    // the bar is there for this, so the first battle frame does not decode a 4096 × 2048 sheet.
+    if (s > 0) sheetReady(s - 1);
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
-        // The bar is there for this: the first battle frame must not decode a 4096 × 2048 sheet.
-        if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
-        Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
+        if (launchOptions().preparePictures)
+            if (Texture* picture = FrameCache::sheetPicture(kSheets[s])) picture->decodeInBackground();
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
         }
         return;
     }
     gotoNewLayer();
+}
+
+void Loading::sheetReady(int s) {
+    if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
+    Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
 }
 
 void Loading::gotoNewLayer() {

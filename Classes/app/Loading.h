@@ -1,6 +1,8 @@
 // Loading is the first scene: it seeds the random draws, prepares the game data and the
 // sound, starts the menu music, and loads the four sprite sheets one step at a time behind a
-// progress bar (each step ends in a 0.5 s bar animation), then shows the title page.
+// progress bar (each step ends in a 0.5 s bar animation), then shows the title page. Where
+// pictures are prepared, a sheet decodes on a worker during its step's animation and is
+// uploaded at the start of the next step.
 #pragma once
 
 #include "Scene.h"
@@ -18,6 +20,8 @@ public:
     void gotoNewLayer();
 
 private:
+    // The sheet of step `s` is in: uploaded where pictures are prepared, and marked.
+    void sheetReady(int s);
     int steps_ = kSteps;
     int nextStep_ = 0;
 };

@@ -136,6 +136,33 @@ TEST_F(StartTest, LoadingUploadsTheSheetsAndFreesTheirPixelsWhenAsked) {
     EXPECT_GT(alpha, 0);
 }
 
+// Where pictures are prepared, each sheet decodes on a worker during its step's bar animation
+// and is uploaded when the next step begins (the last one before the title page).
+TEST_F(StartTest, LoadingDecodesEachSheetDuringItsStepAndUploadsItAtTheNext) {
+    const char* sheets[] = {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"};
+    FrameCache::clear();
+    launchOptions().preparePictures = true;
+    App::get().runScene(Loading::createScene());
+    for (int step = 0; step < 4; ++step) {
+        // Run to the step that loads this sheet's frame list.
+        for (int i = 0; i < 60 && !FrameCache::sheetPicture(sheets[step]); ++i) App::get().step();
+        Texture* picture = FrameCache::sheetPicture(sheets[step]);
+        ASSERT_NE(picture, nullptr) << sheets[step];
+        EXPECT_TRUE(picture->decoding()) << sheets[step];
+        EXPECT_FALSE(picture->uploaded()) << sheets[step];
+        if (step > 0) {
+            Texture* before = FrameCache::sheetPicture(sheets[step - 1]);
+            EXPECT_TRUE(before->uploaded()) << sheets[step - 1];
+            EXPECT_FALSE(before->decoding()) << sheets[step - 1];
+            EXPECT_FALSE(before->holdsPixels()) << sheets[step - 1];
+        }
+    }
+    for (int i = 0; i < 60 && !Page::current(); ++i) App::get().step();
+    ASSERT_NE(Page::current(), nullptr);
+    EXPECT_TRUE(FrameCache::sheetPicture(sheets[3])->uploaded());
+    EXPECT_TRUE(Files::missing().empty());
+}
+
 // The loading scene readies the sounds after the game data: the settings steps are back at 1
 // and both volumes at their start value, whatever a previous run left.
 TEST_F(StartTest, LoadingReadiesTheSoundsAfterTheGameData) {
