@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -109,6 +110,10 @@ void Texture::decodeInBackground() {
     static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)ready;
     pending_ = std::async(std::launch::async, &Texture::decodeFile, path_);
+}
+
+bool Texture::pixelsReady() const {
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::decode() {

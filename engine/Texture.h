@@ -50,6 +50,9 @@ public:
     void releasePixels();
     // True while a decode started by decodeInBackground has not been taken in yet.
     bool decoding() const { return pending_.valid(); }
+    // True when reading the pixels would not wait for a worker (its decode has finished, or
+    // none is running).
+    bool pixelsReady() const;
     // True while the decoded pixels are in memory.
     bool holdsPixels() const { return surface_ != nullptr; }
     // True once uploaded to a renderer (or a render target).
