@@ -74,6 +74,8 @@ void FrameStats::draw() {
     stepUs_ = 0;
     // The frame that first shows a scene ends the wait for it: the launch is over when the
     // title page is on screen, not when it is built.
+    if (!drawn_) milestone("first frame on screen");
+    drawn_ = true;
     if (!shown_.empty()) milestone(shown_ + " on screen");
     shown_.clear();
 }

@@ -39,6 +39,7 @@ private:
     FILE* file_ = nullptr;
     uint64_t started_ = 0;
     double stepUs_ = 0;  // steps since the last drawn frame
+    bool drawn_ = false;  // a frame has been presented
     std::string shown_;  // a scene shown since the last drawn frame ("title page"), or ""
     void milestone(const std::string& name);
 };
