@@ -230,6 +230,7 @@ void Audio::preloadEffects(const std::vector<std::string>& names) {
             out[i].chunk = Mix_LoadWAV(paths[i].c_str());
             if (!out[i].chunk) out[i].error = Mix_GetError();
         }
+        SDL_TLSCleanup();  // SDL keeps an error text per thread; this one ends here
         return out;
     });
 }

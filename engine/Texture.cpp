@@ -109,7 +109,11 @@ void Texture::decodeInBackground() {
     // The image library sets itself up on first use; do that here, not on two threads at once.
     static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)ready;
-    pending_ = std::async(std::launch::async, &Texture::decodeFile, path_);
+    pending_ = std::async(std::launch::async, [path = path_] {
+        Decoded d = decodeFile(path);
+        SDL_TLSCleanup();  // SDL keeps an error text per thread; this one ends here
+        return d;
+    });
 }
 
 bool Texture::pixelsReady() const {

@@ -107,13 +107,15 @@ protected:
 };
 
 TEST_P(AudioBatchTest, HoldsEveryEffectThatDecodesAndWarnsOfTheOthers) {
-    const std::vector<std::string> names = {"Sound/10.ogg", "Sound/11.ogg", "Sound/damaged.ogg", "Sound/missing.ogg"};
+    // A missing name is warned of once per process: each case has its own.
+    const std::string missing = std::string("Sound/missing-") + GetParam().name + ".ogg";
+    const std::vector<std::string> names = {"Sound/10.ogg", "Sound/11.ogg", "Sound/damaged.ogg", missing};
     std::vector<std::string> warnings;
     const LogSink previous = setLogSink([&](const std::string& line) { warnings.push_back(line); });
     if (GetParam().inBatch) {
         Audio::preloadEffects(names);
         EXPECT_TRUE(Audio::effectsDecoding());
-        EXPECT_TRUE(Files::missing().count("Sound/missing.ogg"));  // noted before the worker ends
+        EXPECT_TRUE(Files::missing().count(missing));  // noted before the worker ends
     } else {
         for (const std::string& name : names) Audio::preloadEffect(name);
     }
@@ -121,14 +123,14 @@ TEST_P(AudioBatchTest, HoldsEveryEffectThatDecodesAndWarnsOfTheOthers) {
     EXPECT_FALSE(Audio::effectsDecoding());
     EXPECT_TRUE(Audio::effectDecoded("Sound/11.ogg"));
     EXPECT_FALSE(Audio::effectDecoded("Sound/damaged.ogg"));
-    EXPECT_FALSE(Audio::effectDecoded("Sound/missing.ogg"));
+    EXPECT_FALSE(Audio::effectDecoded(missing));
     setLogSink(previous);
     auto warned = [&](const std::string& part) {
         return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(part) != std::string::npos; });
     };
     // The file check may add its own line about the damaged file; the sounds say it once each.
     EXPECT_EQ(warned("cannot open sound Sound/damaged.ogg"), 1);
-    EXPECT_EQ(warned("missing sound: Sound/missing.ogg"), 1);
+    EXPECT_EQ(warned("missing sound: " + missing), 1);
     EXPECT_EQ(warned("10.ogg") + warned("11.ogg"), 0);
     // Playing a held effect uses it; asking for the batch again decodes nothing new.
     EXPECT_GE(Audio::playEffect("Sound/10.ogg"), 1u);
