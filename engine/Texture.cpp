@@ -159,6 +159,8 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         owner_ = renderer;
+        // The renderer holds its own copy now; a file decodes again if its pixels are read.
+        releasePixels();
     }
     return texture_;
 }

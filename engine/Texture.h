@@ -38,7 +38,8 @@ public:
     void decodeInBackground();
     // The pixels as a surface (decoded on demand; null when the file does not decode).
     SDL_Surface* surface();
-    // The renderer-side texture, uploaded on demand.
+    // The renderer-side texture, uploaded on demand; a picture file then frees its decoded
+    // pixels, since the renderer keeps its own copy.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     // Renderer-side render target (snapshots): created by the renderer.
     static Ptr<Texture> fromTarget(SDL_Texture* target, int w, int h);

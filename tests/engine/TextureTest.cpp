@@ -25,6 +25,13 @@ std::vector<uint32_t> halfPixels() {
 
 class TextureTest : public PixelTest {};
 
+// One picture file written for a test and removed after it.
+struct TempPicture {
+    std::string path;
+    explicit TempPicture(const std::string& name) : path((std::filesystem::temp_directory_path() / name).string()) {}
+    ~TempPicture() { std::filesystem::remove(path); }
+};
+
 TEST_F(TextureTest, AFileGivesItsPixelsBackAndDecodesThemAgainWhenRead) {
     const std::string path = (std::filesystem::temp_directory_path() / "mg-texture-test.png").string();
     Ptr<Texture> made = Texture::fromPixels(4, 2, halfPixels());
@@ -42,6 +49,21 @@ TEST_F(TextureTest, AFileGivesItsPixelsBackAndDecodesThemAgainWhenRead) {
     std::filesystem::remove(path);
 }
 
+// Any upload, not only one behind a loading bar: the first draw of a picture file leaves
+// only the renderer's copy.
+TEST_F(TextureTest, AFileDrawnOnceKeepsOnlyTheRenderersCopy) {
+    TempPicture file("mg-texture-drawn.png");
+    ASSERT_EQ(IMG_SavePNG(Texture::fromPixels(4, 2, halfPixels())->surface(), file.path.c_str()), 0);
+    Ptr<Texture> picture = Texture::fromFile(file.path);  // no size given: decoded to learn it
+    EXPECT_TRUE(picture->holdsPixels());
+    ASSERT_NE(picture->textureFor(Renderer::sdl()), nullptr);
+    EXPECT_FALSE(picture->holdsPixels());
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_TRUE(picture->valid());
+    EXPECT_FALSE(picture->holdsPixels());  // knowing it is fine needs no pixels
+    EXPECT_EQ(picture->alphaAt(3, 0), 200);
+}
+
 TEST_F(TextureTest, APictureMadeFromPixelsKeepsThem) {
     Ptr<Texture> made = Texture::fromPixels(4, 2, halfPixels());
     Renderer::prepare(made.get());
@@ -50,12 +72,6 @@ TEST_F(TextureTest, APictureMadeFromPixelsKeepsThem) {
     EXPECT_EQ(made->alphaAt(3, 1), 200);
 }
 
-// One picture file written for a test and removed after it.
-struct TempPicture {
-    std::string path;
-    explicit TempPicture(const std::string& name) : path((std::filesystem::temp_directory_path() / name).string()) {}
-    ~TempPicture() { std::filesystem::remove(path); }
-};
 
 struct BackgroundCase {
     const char* name;
