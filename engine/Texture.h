@@ -1,6 +1,7 @@
 // Texture is a picture the renderer can draw: loaded from a PNG or JPEG file, made from
 // pixels, or rendered into (snapshots). Decoding is deferred until the pixels are first
-// needed, so loading a sheet's frame list is cheap when nothing is drawn (logic tests).
+// needed, so loading a sheet's frame list is cheap when nothing is drawn (logic tests); a
+// loading screen may have it done on a worker thread meanwhile.
 // TextureStore shares loaded pictures by name, since some are loaded per shot.
 #pragma once
 

@@ -4,8 +4,9 @@
 // (N the game's frame number, the four times in microseconds: the game steps since the last
 // drawn frame, building the draw list, submitting it, presenting), and each start-up point is
 //   milestone<TAB>MS<TAB>N<TAB>NAME
-// with MS the milliseconds since the program started the game; the first drawn frame after a
-// scene is shown adds "NAME on screen" ("title page on screen"). When the run ends, the
+// with MS the milliseconds since the program started the game; the first frame presented adds
+// "first frame on screen", the first after a scene is shown "NAME on screen" ("title page on
+// screen"). When the run ends, the
 // highest resident memory of the process is the last line
 //   peak<TAB>KB
 // (left out where the system does not tell it).
