@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <set>
 
@@ -33,6 +34,13 @@ struct State {
     unsigned channelHandle[kChannels] = {};
     std::vector<std::string> journal;
     Audio::Listener listener;
+    // A batch of effects decoding on a worker: names and paths in, one chunk (or error) each out.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+    };
+    std::vector<std::string> batchNames;
+    std::future<std::vector<Decoded>> batch;
 };
 
 State& st() {
@@ -81,7 +89,23 @@ Mix_Music* musicFor(const std::string& name) {
     return m;
 }
 
+// Takes in the results of a batch decoded on the worker, if one is running (waits for it).
+void settleBatch() {
+    State& s = st();
+    if (!s.batch.valid()) return;
+    std::vector<State::Decoded> done = s.batch.get();
+    for (size_t i = 0; i < done.size(); ++i) {
+        const std::string& name = s.batchNames[i];
+        if (!done[i].chunk) logWarning("cannot open sound %s: %s", name.c_str(), done[i].error.c_str());
+        // A name loaded meanwhile keeps the first chunk, as a second load would.
+        auto [it, added] = s.chunks.emplace(name, done[i].chunk);
+        if (!added && done[i].chunk) Mix_FreeChunk(done[i].chunk);
+    }
+    s.batchNames.clear();
+}
+
 Mix_Chunk* chunkFor(const std::string& name) {
+    settleBatch();
     auto it = st().chunks.find(name);
     if (it != st().chunks.end()) return it->second;
     std::string path;
@@ -114,6 +138,7 @@ void Audio::init(Backend wanted) {
 
 void Audio::shutdown() {
     State& s = st();
+    settleBatch();
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -182,6 +207,41 @@ const std::string& Audio::currentMusic() { return st().current; }
 bool Audio::musicPaused() { return st().paused; }
 
 void Audio::preloadEffect(const std::string& name) { chunkFor(name); }
+
+void Audio::preloadEffects(const std::vector<std::string>& names) {
+    settleBatch();
+    State& s = st();
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        if (s.chunks.count(name) || std::count(s.batchNames.begin(), s.batchNames.end(), name)) continue;
+        std::string path;
+        // Without a device nothing decodes; a missing file is noted now, as a single preload does.
+        if (!resolve(name, path) || !s.open) {
+            s.chunks[name] = nullptr;
+            continue;
+        }
+        s.batchNames.push_back(name);
+        paths.push_back(path);
+    }
+    if (paths.empty()) return;
+    s.batch = std::async(std::launch::async, [paths = std::move(paths)] {
+        std::vector<State::Decoded> out(paths.size());
+        for (size_t i = 0; i < paths.size(); ++i) {
+            out[i].chunk = Mix_LoadWAV(paths[i].c_str());
+            if (!out[i].chunk) out[i].error = Mix_GetError();
+        }
+        SDL_TLSCleanup();  // SDL keeps an error text per thread; this one ends here
+        return out;
+    });
+}
+
+bool Audio::effectsDecoding() { return st().batch.valid(); }
+
+bool Audio::effectDecoded(const std::string& name) {
+    settleBatch();
+    auto it = st().chunks.find(name);
+    return it != st().chunks.end() && it->second != nullptr;
+}
 
 unsigned Audio::playEffect(const std::string& name) {
     State& s = st();

@@ -35,6 +35,14 @@ public:
     static bool musicPaused();
 
     static void preloadEffect(const std::string& name);
+    // The same for many effects at once, decoded on a worker thread so a loading screen goes
+    // on meanwhile; a missing file is noted at once, one that does not decode when the worker's
+    // results are taken in (by the next use of any effect, or effectDecoded).
+    static void preloadEffects(const std::vector<std::string>& names);
+    // True while such a batch has not been taken in.
+    static bool effectsDecoding();
+    // Whether the effect is decoded and held (waits for a batch still decoding).
+    static bool effectDecoded(const std::string& name);
     static unsigned playEffect(const std::string& name);  // returns the new handle (>= 1)
     static void stopEffect(unsigned handle);
     static void setEffectVolume(float percent);

@@ -74,6 +74,12 @@ void Renderer::close() {
 bool Renderer::isOpen() { return gRenderer != nullptr; }
 SDL_Window* Renderer::window() { return gWindow; }
 SDL_Renderer* Renderer::sdl() { return gRenderer; }
+
+std::string Renderer::name() {
+    SDL_RendererInfo info;
+    if (!gRenderer || SDL_GetRendererInfo(gRenderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
 DrawList& Renderer::frameList() { return gList; }
 
 void Renderer::buildDrawList(Node* root, DrawList& list, int outWidth, int outHeight, bool flipY) {

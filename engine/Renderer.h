@@ -35,6 +35,8 @@ public:
     static bool isOpen();
     static SDL_Window* window();
     static SDL_Renderer* sdl();
+    // The name SDL gives the renderer in use ("opengl", "software"), or "" when none is open.
+    static std::string name();
 
     // Builds the draw list of a tree for an output of the given pixel size.
     static void buildDrawList(Node* root, DrawList& list, int outWidth, int outHeight, bool flipY = false);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -24,6 +25,9 @@ std::map<std::string, Ptr<Texture>>& store() {
 
 Texture::~Texture() {
     live().erase(this);
+    // A decode still running is waited for, so its pixels are not lost.
+    if (pending_.valid())
+        if (SDL_Surface* s = pending_.get().surface) SDL_FreeSurface(s);
     if (texture_ && !isTarget_) SDL_DestroyTexture(texture_);
     if (texture_ && isTarget_) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -82,24 +86,48 @@ Ptr<Texture> Texture::fromTarget(SDL_Texture* target, int w, int h) {
     return t;
 }
 
-void Texture::decode() {
-    if (decoded_) return;
-    decoded_ = true;
-    SDL_Surface* raw = IMG_Load(path_.c_str());
+Texture::Decoded Texture::decodeFile(const std::string& path) {
+    Decoded d;
+    SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
-        failed_ = true;
-        logWarning("cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
-        return;
+        d.error = IMG_GetError();
+        return d;
     }
     // Pictures with alpha usually arrive as RGBA already: keep them rather than copy 32 MB.
     if (raw->format->format == SDL_PIXELFORMAT_RGBA32) {
-        surface_ = raw;
+        d.surface = raw;
     } else {
-        surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        d.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!d.surface) d.error = SDL_GetError();
         SDL_FreeSurface(raw);
     }
+    return d;
+}
+
+void Texture::decodeInBackground() {
+    if (decoded_ || pending_.valid() || path_.empty()) return;
+    // The image library sets itself up on first use; do that here, not on two threads at once.
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)ready;
+    pending_ = std::async(std::launch::async, [path = path_] {
+        Decoded d = decodeFile(path);
+        SDL_TLSCleanup();  // SDL keeps an error text per thread; this one ends here
+        return d;
+    });
+}
+
+bool Texture::pixelsReady() const {
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::decode() {
+    if (decoded_) return;
+    decoded_ = true;
+    Decoded d = pending_.valid() ? pending_.get() : decodeFile(path_);
+    surface_ = d.surface;
     if (!surface_) {
         failed_ = true;
+        logWarning("cannot decode picture %s: %s", path_.c_str(), d.error.c_str());
         return;
     }
     w_ = surface_->w;
@@ -131,6 +159,8 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         owner_ = renderer;
+        // The renderer holds its own copy now; a file decodes again if its pixels are read.
+        releasePixels();
     }
     return texture_;
 }

@@ -1,10 +1,12 @@
 // Texture is a picture the renderer can draw: loaded from a PNG or JPEG file, made from
 // pixels, or rendered into (snapshots). Decoding is deferred until the pixels are first
-// needed, so loading a sheet's frame list is cheap when nothing is drawn (logic tests).
+// needed, so loading a sheet's frame list is cheap when nothing is drawn (logic tests); a
+// loading screen may have it done on a worker thread meanwhile.
 // TextureStore shares loaded pictures by name, since some are loaded per shot.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,13 @@ public:
     const std::string& path() const { return path_; }
     bool valid();  // the file decoded
 
+    // Starts decoding a picture file on a worker thread, so a loading screen can go on while
+    // it runs; whatever reads the pixels next waits for it. Nothing when already decoded.
+    void decodeInBackground();
     // The pixels as a surface (decoded on demand; null when the file does not decode).
     SDL_Surface* surface();
-    // The renderer-side texture, uploaded on demand.
+    // The renderer-side texture, uploaded on demand; a picture file then frees its decoded
+    // pixels, since the renderer keeps its own copy.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     // Renderer-side render target (snapshots): created by the renderer.
     static Ptr<Texture> fromTarget(SDL_Texture* target, int w, int h);
@@ -44,6 +50,11 @@ public:
     // Frees the decoded pixels of a picture file once the renderer holds its own copy; they
     // are decoded again when something reads them (surface, alphaAt, another renderer).
     void releasePixels();
+    // True while a decode started by decodeInBackground has not been taken in yet.
+    bool decoding() const { return pending_.valid(); }
+    // True when reading the pixels would not wait for a worker (its decode has finished, or
+    // none is running).
+    bool pixelsReady() const;
     // True while the decoded pixels are in memory.
     bool holdsPixels() const { return surface_ != nullptr; }
     // True once uploaded to a renderer (or a render target).
@@ -52,6 +63,13 @@ public:
     void forgetRenderer();
 
 private:
+    // What decoding a file gives: RGBA pixels, or null and the reason.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static Decoded decodeFile(const std::string& path);
+
     Texture() = default;
     void decode();
 
@@ -63,6 +81,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool isTarget_ = false;
+    std::future<Decoded> pending_;  // a decode running on a worker thread
 };
 
 class TextureStore {

@@ -37,9 +37,11 @@ bool Loading::initLoading() {
     Milestone::mark("loading start");
     GameData::create();
     Sound::soundInit();
+    Milestone::mark("sounds ready");
     Sound::playBGM(0);
     steps_ = kSteps;
     nextStep_ = 0;
+    ready_ = 0;
 
     Rect visible = App::get().visibleRect();
     Ptr<Sprite> intro = Sprite::createWithFile("Comic_Intro1.png");
@@ -59,22 +61,40 @@ bool Loading::initLoading() {
     addChild(fill, 5, kBarTag);
 
     run(Call([this](Node* sender) { loadingCallBack(sender); }));
+    if (launch.preparePictures) scheduleUpdate([this](float) { uploadDecodedSheet(); });
     return true;
 }
 
 void Loading::loadingCallBack(Node*) {
     int s = nextStep_++;
+    // A sheet still decoding when the next step begins is waited for: one decode at a time.
+    while (ready_ < s) sheetReady(ready_++);
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
-        // The bar is there for this: the first battle frame must not decode a 4096 × 2048 sheet.
-        if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
-        Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
+        // The bar is there for this, so the first battle frame does not decode a 4096 × 2048
+        // sheet: the sheet decodes on a worker while the bar animates, and is uploaded on the
+        // first frame after it is done (see uploadDecodedSheet).
+        Texture* picture = launchOptions().preparePictures ? FrameCache::sheetPicture(kSheets[s]) : nullptr;
+        if (picture) picture->decodeInBackground();
+        else sheetReady(ready_++);
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
         }
         return;
     }
     gotoNewLayer();
+}
+
+void Loading::uploadDecodedSheet() {
+    // Past the last step the title page is on its way: nothing is left to upload.
+    if (ready_ >= nextStep_ || ready_ >= steps_) return;
+    Texture* picture = FrameCache::sheetPicture(kSheets[ready_]);
+    if (!picture || picture->pixelsReady()) sheetReady(ready_++);
+}
+
+void Loading::sheetReady(int s) {
+    if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
+    Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
 }
 
 void Loading::gotoNewLayer() {

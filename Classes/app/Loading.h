@@ -1,6 +1,9 @@
 // Loading is the first scene: it seeds the random draws, prepares the game data and the
 // sound, starts the menu music, and loads the four sprite sheets one step at a time behind a
-// progress bar (each step ends in a 0.5 s bar animation), then shows the title page.
+// progress bar (each step ends in a 0.5 s bar animation), then shows the title page. Where
+// pictures are prepared, a sheet decodes on a worker during its step's animation and is
+// uploaded on the first frame after its decode is done (at the latest when the next step
+// begins), so the bar's 2.0 s hide the work.
 #pragma once
 
 #include "Scene.h"
@@ -18,6 +21,11 @@ public:
     void gotoNewLayer();
 
 private:
+    // The sheet of step `s` is in: uploaded where pictures are prepared, and marked.
+    void sheetReady(int s);
+    // Every frame: the oldest sheet whose decode has finished is uploaded.
+    void uploadDecodedSheet();
     int steps_ = kSteps;
     int nextStep_ = 0;
+    int ready_ = 0;  // sheets uploaded (or, without prepared pictures, loaded) so far
 };

@@ -1,5 +1,8 @@
 #include "Sound.h"
 
+#include <string>
+#include <vector>
+
 #include "Audio.h"
 
 int SYSTEMBGM = 1;
@@ -35,7 +38,10 @@ void Sound::soundInit() {
     SYSTEMVOICE = 1;
     engine::Audio::preloadMusic(kBattleMusic);
     engine::Audio::preloadMusic(kMenuMusic);
-    for (int n = kFirstEffect; n <= kLastEffect; ++n) engine::Audio::preloadEffect(getString(n));
+    // The effects decode on a worker while the loading bar runs; the first one played waits.
+    std::vector<std::string> effects;
+    for (int n = kFirstEffect; n <= kLastEffect; ++n) effects.push_back(getString(n));
+    engine::Audio::preloadEffects(effects);
     engine::Audio::setEffectVolume(kStartVolume);
     engine::Audio::setMusicVolume(kStartVolume);
 }

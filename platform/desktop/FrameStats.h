@@ -4,7 +4,12 @@
 // (N the game's frame number, the four times in microseconds: the game steps since the last
 // drawn frame, building the draw list, submitting it, presenting), and each start-up point is
 //   milestone<TAB>MS<TAB>N<TAB>NAME
-// with MS the milliseconds since the program started the game.
+// with MS the milliseconds since the program started the game; the first frame presented adds
+// "first frame on screen", the first after a scene is shown "NAME on screen" ("title page on
+// screen"). When the run ends, the
+// highest resident memory of the process is the last line
+//   peak<TAB>KB
+// (left out where the system does not tell it).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +40,9 @@ private:
     FILE* file_ = nullptr;
     uint64_t started_ = 0;
     double stepUs_ = 0;  // steps since the last drawn frame
+    bool drawn_ = false;  // a frame has been presented
+    std::string shown_;  // a scene shown since the last drawn frame ("title page"), or ""
+    void milestone(const std::string& name);
 };
 
 }  // namespace desktop

@@ -26,6 +26,7 @@
 #include "Input.h"
 #include "Launch.h"
 #include "Log.h"
+#include "Milestone.h"
 #include "Renderer.h"
 #include "Saturating.h"
 #include "SaveRecord.h"
@@ -365,9 +366,13 @@ int runProgram(const RunOptions& o, const char* argv0) {
     StopSignal::install();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
     engine::Audio::init(o.headless ? engine::Audio::Backend::Recording : engine::Audio::Backend::Mixer);
+    engine::Milestone::mark("audio open");
     const std::string settingsPath = DesktopSettings::defaultPath();
     const DesktopSettings settings = DesktopSettings::load(settingsPath);
     if (!openDisplay(o.headless, settings)) return fail("cannot open the display (try --headless)");
+    // Which renderer the window got matters to every figure of a run (a GL driver or SDL's own).
+    engine::Milestone::mark("display open (" + engine::Renderer::name() + ")");
+    engine::log("renderer: %s", engine::Renderer::name().c_str());
 
     DesktopHost host(o.analytics, !o.headless);
     Session session{host, stats, settingsPath, settings};

@@ -3,10 +3,20 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "RunOptions.h"
 #include "Runner.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One heap for every thread: the loading workers that decode the pictures and sounds would
+    // each leave a heap of their own behind, whose holes nothing allocates into again (about
+    // 5 MB for the rest of the run).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     desktop::ParseResult parsed = desktop::parseRunOptions(args);
     if (!parsed.error.empty()) {
