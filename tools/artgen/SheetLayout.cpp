@@ -15,9 +15,10 @@ static constexpr int kFrameOffset = SheetLayout::kBorder + SheetLayout::kPadding
 
 static std::vector<std::pair<int, int>> candidateSizes() {
     std::vector<std::pair<int, int>> sizes;
+    // Widths are powers of two; heights go in steps of 64 up to the width, so a sheet does not
+    // carry up to half its area of empty rows (it lives in the renderer's memory as it is).
     for (int w = 64; w <= SheetLayout::kMaxSide; w *= 2)
-        for (int h = w / 2; h <= w; h *= 2)
-            if (h >= 64) sizes.push_back({w, h});
+        for (int h = 64; h <= w; h += 64) sizes.push_back({w, h});
     std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
         return std::make_pair(long(a.first) * a.second, a.first) < std::make_pair(long(b.first) * b.second, b.first);
     });

@@ -1,6 +1,7 @@
 // Where the frames of one sheet go. Every frame keeps a 1 px transparent border of its own
 // and 2 px of padding to its neighbours, so linear filtering never pulls in a neighbour's
-// pixels. The sheet is the smallest power-of-two size (up to 4096 × 4096) that holds them all.
+// pixels. The sheet is the smallest that holds them all: a power-of-two width up to 4096 and
+// a height in steps of 64 up to the width.
 #pragma once
 
 #include "RectPacker.h"
