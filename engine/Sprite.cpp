@@ -1,6 +1,7 @@
 #include "Sprite.h"
 
 #include "DrawList.h"
+#include "Frame.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ Ptr<Sprite> Sprite::createWithFrame(const Ptr<Frame>& frame) {
 Ptr<Sprite> Sprite::createWithFile(const std::string& fileName) {
     Ptr<Sprite> s = create();
     s->fileName_ = fileName;
+    // A picture that a loaded sheet also holds (painted into both) draws from the sheet, so it
+    // joins the sheet's batches and its file never takes a texture of its own.
+    if (Frame* f = FrameCache::peek(fileName)) {
+        s->setFrame(Ptr<Frame>(f));
+        return s;
+    }
     if (Ptr<Texture> t = TextureStore::get(fileName))
         s->setFrame(make<Frame>(t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())), fileName));
     return s;
