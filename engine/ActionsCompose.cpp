@@ -20,6 +20,11 @@ std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
     return out;
 }
 
+// Members held only by their composition and never run stay; the others are copied.
+void claimAll(std::vector<ActionPtr>& v) {
+    for (auto& a : v) a = Action::forRun(a);
+}
+
 class WaitAction : public FiniteAction {
 public:
     explicit WaitAction(float d) : FiniteAction(d) {}
@@ -118,6 +123,7 @@ public:
         for (const auto& m : members_) duration_ += m->duration();
     }
     ActionPtr clone() const override { return make<SequenceAction>(cloneAll(members_)); }
+    void claimMembers() override { claimAll(members_); }
     ActionPtr reverse() const override {
         std::vector<ActionPtr> r;
         for (auto it = members_.rbegin(); it != members_.rend(); ++it) r.push_back((*it)->reverse());
@@ -190,6 +196,7 @@ public:
         for (const auto& m : members_) duration_ = std::max(duration_, m->duration());
     }
     ActionPtr clone() const override { return make<TogetherAction>(cloneAll(members_)); }
+    void claimMembers() override { claimAll(members_); }
     ActionPtr reverse() const override {
         std::vector<ActionPtr> r;
         for (const auto& m : members_) r.push_back(m->reverse());

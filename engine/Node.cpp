@@ -178,7 +178,7 @@ bool Node::visibleInTree() const {
 
 Action* Node::run(const Ptr<Action>& action) {
     if (!action) return nullptr;
-    Ptr<Action> copy = action->clone();
+    Ptr<Action> copy = Action::forRun(action);
     copy->startFrame = App::get().frame();
     copy->start(this);
     actions_.push_back(copy);

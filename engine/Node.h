@@ -131,7 +131,8 @@ public:
     void setBlend(Blend b) { blend_ = b; }
 
     // --- actions ---
-    // Runs a copy of `action` on this node and returns the running copy. It is first advanced
+    // Runs a copy of `action` on this node (or the action itself when nothing else holds it and
+    // it never ran, see Action.h) and returns the running action. It is first advanced
     // in the frame after this call, even when called from another action's callback.
     Action* run(const Ptr<Action>& action);
     void stopAllActions();
