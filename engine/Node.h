@@ -189,6 +189,9 @@ public:
     // This node and its descendants that have actions or timers, in drawing-tree order: the
     // only ones a frame's actions and timers pass has anything to do for.
     void collectBusyNodes(std::vector<Ptr<Node>>& out);
+    // Asks the memory for what advanceActions reads next, a few nodes ahead of the one that
+    // runs: stage 0 the node, 1 its action list, 2 its first action.
+    void prefetchForStep(int stage) const;
     bool hasActionsOrTimers() const { return !actions_.empty() || !timers_.empty(); }
 
 protected:
@@ -218,8 +221,16 @@ private:
     void compactActions();
     void compactTimers();
 
+    // What a frame's pass over the busy nodes reads of every node sits first, beside the count,
+    // so the walk meets one or two cache lines per node rather than four.
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
+    std::vector<Ptr<Action>> actions_;
+    std::vector<Timer> timers_;
+    bool steppingActions_ = false;
+    bool firingTimers_ = false;
+    bool running_ = false;
+    bool isScene_ = false;
     bool childrenDirty_ = false;
     int tag_ = kNoTag;
     int z_ = 0;
@@ -242,13 +253,7 @@ private:
     bool cascadeColor_ = false;
     Blend blend_ = Blend::Normal;
 
-    std::vector<Ptr<Action>> actions_;
-    bool steppingActions_ = false;
-    std::vector<Timer> timers_;
-    bool firingTimers_ = false;
     std::vector<Ptr<Listener>> listeners_;
-    bool running_ = false;
-    bool isScene_ = false;
 
 public:
     // 3D turn of this node (see rotation3D); kept public for the Rotate3DBy action.
