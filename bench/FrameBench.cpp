@@ -4,9 +4,10 @@
 // Unlike the hot-loop benchmarks beside it, each timed step follows a drawn frame (the whole
 // draw list built and submitted to the software renderer, off the clock), so the step meets
 // the caches as a real frame leaves them. Figures: the whole App::step per frame (median and
-// 99th percentile as counters), the drawn frame, and the draw list's batch count (of the last
-// frame, and the most of any frame: batchesMost). An ordinary last-wave frame's drawing and
-// batches are measured beside it.
+// 99th percentile as counters), the drawn frame, the draw list's batch count (of the last
+// frame, and the most of any frame: batchesMost) and the number of busy nodes (those with
+// actions or timers) the step walks. An ordinary last-wave frame's drawing and batches are
+// measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "Monster.h"
 #include "Prop.h"
 #include "Renderer.h"
+#include "Scene.h"
 #include "SaveRecord.h"
 
 using namespace engine;
@@ -57,6 +59,10 @@ void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
     state.counters["creatures"] = alive;
     state.counters["shots"] = static_cast<double>(g->bullets().size());
     state.counters["batches"] = static_cast<double>(Renderer::frameList().batches().size());
+    // Nodes with actions or timers: what the step's actions and timers pass walks.
+    std::vector<Ptr<Node>> busy;
+    if (Scene* top = App::get().runningScene()) top->collectBusyNodes(busy);
+    state.counters["busyNodes"] = static_cast<double>(busy.size());
     if (stepsUs.empty()) return;
     std::sort(stepsUs.begin(), stepsUs.end());
     state.counters["stepMedianUs"] = stepsUs[stepsUs.size() / 2];

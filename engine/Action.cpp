@@ -12,6 +12,13 @@ void Action::start(Node* target) {
     ++generation_;
 }
 
+Ptr<Action> Action::forRun(const Ptr<Action>& action) {
+    Action& a = *action;
+    if (a.refCount() != 1 || a.generation_ != 0 || a.running_) return a.clone();
+    a.claimMembers();
+    return action;
+}
+
 void Action::stop() {
     running_ = false;
     done_ = true;

@@ -8,6 +8,10 @@
 // advance at its end value. Time left over when an action of a sequence ends carries into the
 // next one in the same frame.
 //
+// Running without a copy: an action that never ran and is held by nothing but the handle given
+// to Node::run is run itself. Nothing else can tell it from a fresh copy, and a hit that shows
+// a number and a fading health bar then builds its actions once instead of twice.
+//
 // Stopping: stopping a node's actions from inside one of their callbacks is safe; the action
 // that called back ends at once and does not touch the node again.
 #pragma once
@@ -46,7 +50,15 @@ public:
 
     uint64_t startFrame = 0;  // set by Node::run
 
+    // What Node::run starts for `action`: the action itself when the handle is its only holder
+    // and it never ran (its kept members made its own the same way), else a clone.
+    static Ptr<Action> forRun(const Ptr<Action>& action);
+
 protected:
+    // Compositions that take their members as given (a sequence, a together) replace every
+    // member that is held elsewhere or ran already by forRun's choice for it.
+    virtual void claimMembers() {}
+
     Node* target_ = nullptr;  // not owned: the target owns its running actions
     bool done_ = false;
     bool running_ = false;

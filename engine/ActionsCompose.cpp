@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "Actions.h"
 #include "Node.h"
@@ -13,11 +14,65 @@ namespace {
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
-std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
+// The members of a sequence or a together. Up to four live inside the action itself, so a
+// frame's advance meets no separate list on the heap; a longer list lives in one block. The
+// list is built once and never moves.
+class Members {
+public:
+    explicit Members(std::vector<ActionPtr> v) : size_(v.size()) {
+        if (size_ > kInline) {
+            heap_ = std::make_unique<ActionPtr[]>(size_);
+            data_ = heap_.get();
+        }
+        for (size_t i = 0; i < size_; ++i) data_[i] = std::move(v[i]);
+    }
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+
+    size_t size() const { return size_; }
+    ActionPtr& operator[](size_t i) { return data_[i]; }
+    const ActionPtr& operator[](size_t i) const { return data_[i]; }
+    ActionPtr* begin() { return data_; }
+    ActionPtr* end() { return data_ + size_; }
+    const ActionPtr* begin() const { return data_; }
+    const ActionPtr* end() const { return data_ + size_; }
+
+private:
+    static constexpr size_t kInline = 4;
+    ActionPtr inline_[kInline];
+    std::unique_ptr<ActionPtr[]> heap_;
+    ActionPtr* data_ = inline_;
+    size_t size_;
+};
+
+// Which members of a together have finished: bits in the action for the first 64 members.
+class Finished {
+public:
+    void reset(size_t count) {
+        bits_ = 0;
+        more_.assign(count > 64 ? count - 64 : 0, false);
+    }
+    bool operator[](size_t i) const { return i < 64 ? ((bits_ >> i) & 1) != 0 : more_[i - 64]; }
+    void set(size_t i) {
+        if (i < 64) bits_ |= uint64_t{1} << i;
+        else more_[i - 64] = true;
+    }
+
+private:
+    uint64_t bits_ = 0;
+    std::vector<bool> more_;
+};
+
+std::vector<ActionPtr> cloneAll(const Members& v) {
     std::vector<ActionPtr> out;
     out.reserve(v.size());
     for (const auto& a : v) out.push_back(a->clone());
     return out;
+}
+
+// Members held only by their composition and never run stay; the others are copied.
+void claimAll(Members& v) {
+    for (auto& a : v) a = Action::forRun(a);
 }
 
 class WaitAction : public FiniteAction {
@@ -118,9 +173,10 @@ public:
         for (const auto& m : members_) duration_ += m->duration();
     }
     ActionPtr clone() const override { return make<SequenceAction>(cloneAll(members_)); }
+    void claimMembers() override { claimAll(members_); }
     ActionPtr reverse() const override {
         std::vector<ActionPtr> r;
-        for (auto it = members_.rbegin(); it != members_.rend(); ++it) r.push_back((*it)->reverse());
+        for (size_t i = members_.size(); i-- > 0;) r.push_back(members_[i]->reverse());
         return make<SequenceAction>(r);
     }
     void start(Node* t) override {
@@ -177,7 +233,7 @@ private:
         }
     }
 
-    std::vector<ActionPtr> members_;
+    Members members_;
     size_t cursor_ = 0;
     bool cursorStarted_ = false;
     float cursorBegin_ = 0;
@@ -190,6 +246,7 @@ public:
         for (const auto& m : members_) duration_ = std::max(duration_, m->duration());
     }
     ActionPtr clone() const override { return make<TogetherAction>(cloneAll(members_)); }
+    void claimMembers() override { claimAll(members_); }
     ActionPtr reverse() const override {
         std::vector<ActionPtr> r;
         for (const auto& m : members_) r.push_back(m->reverse());
@@ -198,7 +255,7 @@ public:
     void start(Node* t) override {
         FiniteAction::start(t);
         uint32_t gen = generation_;
-        finished_.assign(members_.size(), false);
+        finished_.reset(members_.size());
         for (auto& m : members_) {
             m->start(t);
             if (gen != generation_ || !running_) return;
@@ -216,7 +273,7 @@ public:
             uint32_t gen = generation_;
             for (size_t i = 0; i < members_.size(); ++i) {
                 if (finished_[i]) continue;
-                if (members_[i]->advance(dt)) finished_[i] = true;
+                if (members_[i]->advance(dt)) finished_.set(i);
                 if (gen != generation_ || !running_) return done_;
             }
             return false;
@@ -245,15 +302,15 @@ public:
             // A member as long as the whole follows a back ease past 1 and back again: it
             // ends with the whole (see advance), not when the eased time first reaches 1.
             if (local >= 1 && d < duration_) {
-                finished_[i] = true;
+                finished_.set(i);
                 if (m.isRunning()) m.stop();
             }
         }
     }
 
 private:
-    std::vector<ActionPtr> members_;
-    std::vector<bool> finished_;
+    Members members_;
+    Finished finished_;
 };
 
 class RepeatAction : public FiniteAction {

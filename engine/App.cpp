@@ -121,9 +121,16 @@ void App::step(float dt) {
         // frame waits for the next), so the rest of the tree is not copied.
         scratch_.clear();
         top->collectBusyNodes(scratch_);
-        // 2. Actions.
-        for (auto& n : scratch_)
+        // 2. Actions. The nodes lie all over the heap: their memory is asked for a few nodes
+        // ahead, one link of the chain node, action list, action at a time.
+        const size_t count = scratch_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + 8 < count) scratch_[i + 8]->prefetchForStep(0);
+            if (i + 4 < count) scratch_[i + 4]->prefetchForStep(1);
+            if (i + 2 < count) scratch_[i + 2]->prefetchForStep(2);
+            Node* n = scratch_[i].get();
             if (n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);
+        }
         // 3. Timers, in due order (the most overdue first, then in order of scheduling).
         dueTimers_.clear();
         for (auto& n : scratch_)

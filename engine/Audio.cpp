@@ -32,7 +32,7 @@ struct State {
     // The handle each mixer channel was last given: a new sound on a channel overwrites it,
     // so stopping an older handle never stops the newer sound.
     unsigned channelHandle[kChannels] = {};
-    std::vector<std::string> journal;
+    Audio::Journal journal;
     Audio::Listener listener;
     // A batch of effects decoding on a worker: names and paths in, one chunk (or error) each out.
     struct Decoded {
@@ -56,7 +56,9 @@ void tell(const std::string& event) {
 
 void note(std::string line) {
     tell(line);
-    st().journal.push_back(std::move(line));
+    Audio::Journal& j = st().journal;
+    if (j.size() >= Audio::kJournalKept) j.pop_front();
+    j.push_back(std::move(line));
 }
 
 void tellVolume(const char* what, float percent) {
@@ -273,7 +275,7 @@ void Audio::setEffectVolume(float percent) {
 
 float Audio::effectVolume() { return st().effectVolume; }
 
-const std::vector<std::string>& Audio::journal() { return st().journal; }
+const Audio::Journal& Audio::journal() { return st().journal; }
 void Audio::clearJournal() { st().journal.clear(); }
 void Audio::setListener(Listener listener) { st().listener = std::move(listener); }
 

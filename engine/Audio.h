@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,8 +50,11 @@ public:
     static float effectVolume();
 
     // What was asked of the service, in order, for tests ("music Sound/2.mp3", "effect Sound/7.ogg",
-    // "stop 12", ...).
-    static const std::vector<std::string>& journal();
+    // "stop 12", ...). It keeps the latest kJournalKept lines: a long battle plays dozens of
+    // effects a frame, and an endless list would grow the heap and the frame time with it.
+    using Journal = std::deque<std::string>;
+    static constexpr size_t kJournalKept = 16384;
+    static const Journal& journal();
     static void clearJournal();
 
     // Called with every journal line and with every volume change ("music volume 66.6",

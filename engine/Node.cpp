@@ -178,7 +178,7 @@ bool Node::visibleInTree() const {
 
 Action* Node::run(const Ptr<Action>& action) {
     if (!action) return nullptr;
-    Ptr<Action> copy = action->clone();
+    Ptr<Action> copy = Action::forRun(action);
     copy->startFrame = App::get().frame();
     copy->start(this);
     actions_.push_back(copy);
@@ -352,7 +352,24 @@ void Node::onExit() {
 
 void Node::collectBusyNodes(std::vector<Ptr<Node>>& out) {
     if (hasActionsOrTimers()) out.push_back(Ptr<Node>(this));
+    // A creature has dozens of children: ask for all of them before walking into the first.
+    for (auto& c : children_) c->prefetchForStep(0);
     for (auto& c : children_) c->collectBusyNodes(out);
+}
+
+void Node::prefetchForStep(int stage) const {
+    switch (stage) {
+        case 0:
+            __builtin_prefetch(this);
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+            break;
+        case 1:
+            if (!actions_.empty()) __builtin_prefetch(actions_.data());
+            break;
+        default:
+            if (!actions_.empty()) __builtin_prefetch(actions_.front().get());
+            break;
+    }
 }
 
 }  // namespace engine

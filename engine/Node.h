@@ -139,7 +139,8 @@ public:
     void setHoldsUnderlay(bool v) { holdsUnderlay_ = v; }
 
     // --- actions ---
-    // Runs a copy of `action` on this node and returns the running copy. It is first advanced
+    // Runs a copy of `action` on this node (or the action itself when nothing else holds it and
+    // it never ran, see Action.h) and returns the running action. It is first advanced
     // in the frame after this call, even when called from another action's callback.
     Action* run(const Ptr<Action>& action);
     void stopAllActions();
@@ -196,6 +197,9 @@ public:
     // This node and its descendants that have actions or timers, in drawing-tree order: the
     // only ones a frame's actions and timers pass has anything to do for.
     void collectBusyNodes(std::vector<Ptr<Node>>& out);
+    // Asks the memory for what advanceActions reads next, a few nodes ahead of the one that
+    // runs: stage 0 the node, 1 its action list, 2 its first action.
+    void prefetchForStep(int stage) const;
     bool hasActionsOrTimers() const { return !actions_.empty() || !timers_.empty(); }
 
 protected:
@@ -225,8 +229,16 @@ private:
     void compactActions();
     void compactTimers();
 
+    // What a frame's pass over the busy nodes reads of every node sits first, beside the count,
+    // so the walk meets one or two cache lines per node rather than four.
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
+    std::vector<Ptr<Action>> actions_;
+    std::vector<Timer> timers_;
+    bool steppingActions_ = false;
+    bool firingTimers_ = false;
+    bool running_ = false;
+    bool isScene_ = false;
     bool childrenDirty_ = false;
     int tag_ = kNoTag;
     int z_ = 0;
@@ -251,13 +263,7 @@ private:
     bool drawsInUnderlay_ = false;
     bool holdsUnderlay_ = false;
 
-    std::vector<Ptr<Action>> actions_;
-    bool steppingActions_ = false;
-    std::vector<Timer> timers_;
-    bool firingTimers_ = false;
     std::vector<Ptr<Listener>> listeners_;
-    bool running_ = false;
-    bool isScene_ = false;
 
 public:
     // 3D turn of this node (see rotation3D); kept public for the Rotate3DBy action.

@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { engine::Audio::shutdown(); }
 
-    static const std::vector<std::string>& journal() { return engine::Audio::journal(); }
+    static const engine::Audio::Journal& journal() { return engine::Audio::journal(); }
 };
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(GunFamilyTest, FlameRoarStopsWhenTheFingerLifts) {
     down(kAim);
     frames(10);
     up(kAim);
-    const std::vector<std::string>& j = engine::Audio::journal();
+    const engine::Audio::Journal& j = engine::Audio::journal();
     ASSERT_FALSE(j.empty());
     EXPECT_EQ(j.back().rfind("stop ", 0), 0u) << j.back();
 }

@@ -65,6 +65,15 @@ TEST_F(AudioTest, VolumesPassThroughAndMissingFilesAreNoted) {
     EXPECT_TRUE(Files::missing().count("Sound/no-such-sound.ogg"));
 }
 
+TEST_F(AudioTest, JournalKeepsOnlyTheLatestLines) {
+    const size_t extra = 5;
+    for (size_t i = 0; i < Audio::kJournalKept + extra; ++i) Audio::stopEffect(static_cast<unsigned>(i + 1));
+    const auto& j = Audio::journal();
+    ASSERT_EQ(j.size(), Audio::kJournalKept);
+    EXPECT_EQ(j.front(), "stop " + std::to_string(extra + 1));
+    EXPECT_EQ(j.back(), "stop " + std::to_string(Audio::kJournalKept + extra));
+}
+
 namespace {
 
 // A resources folder of two real effects and one damaged, made for a test and removed after.

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         engine::Host::setBridge(&host);
-        journalStart_ = engine::Audio::journal().size();
+        engine::Audio::clearJournal();
     }
     void TearDown() override {
         engine::Host::setBridge(nullptr);
@@ -110,15 +110,14 @@ protected:
         m_saveData = inMemory;
     }
 
-    // Times effect `n` played in this test (the audio journal spans the whole run).
+    // Times effect `n` played in this test (the journal is cleared as each test starts).
     static int played(int n) {
         const std::string line = "effect Sound/" + std::to_string(n) + ".ogg";
         const auto& j = engine::Audio::journal();
-        return static_cast<int>(std::count(j.begin() + static_cast<long>(journalStart_), j.end(), line));
+        return static_cast<int>(std::count(j.begin(), j.end(), line));
     }
 
     RecordingHost host;
-    static inline size_t journalStart_ = 0;
 };
 
 }  // namespace shoptest
