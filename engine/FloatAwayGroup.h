@@ -1,0 +1,44 @@
+// FloatAwayGroup holds nodes that rise, fade and go (the hit numbers over a creature) and moves
+// them all from one action of its own. In a heavy battle hundreds float at once; as members of
+// a group they are not busy nodes of their own, so a frame visits the group once instead of
+// walking to each number and through its action list. Each member does, frame for frame and to
+// the last bit, what FloatAway run on it would do, and it is first moved in the frame after it
+// was added. The group stays idle (no action) while it has no members.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Action.h"
+#include "Geometry.h"
+#include "Node.h"
+
+namespace engine {
+
+class FloatAwayGroup : public Node {
+public:
+    static Ptr<FloatAwayGroup> create(float moveTime, Vec2 delta, float fadeTime);
+    FloatAwayGroup(float moveTime, Vec2 delta, float fadeTime);
+    const char* className() const override { return "FloatAwayGroup"; }
+
+    // Adds `member` as a child (z 0) and starts it floating away.
+    void add(const Ptr<Node>& member);
+    // Members still floating.
+    size_t floating() const { return members_.size(); }
+
+    // Moves every member on by dt; called by the group's own action.
+    void advanceMembers(float dt);
+
+private:
+    struct Member {
+        Ptr<Node> node;  // held, so a member taken away by others meanwhile is never left dangling
+        Ptr<Action> floatAway;  // started on the member
+        uint64_t startFrame;
+    };
+
+    float move_, fade_;
+    Vec2 delta_;
+    std::vector<Member> members_;
+};
+
+}  // namespace engine
