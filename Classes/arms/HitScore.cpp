@@ -6,6 +6,7 @@
 
 #include "Actions.h"
 #include "CharMapLabel.h"
+#include "FloatAwayGroup.h"
 #include "GunIds.h"
 #include "MonsterData.h"
 #include "SaveRecord.h"
@@ -21,8 +22,17 @@ int gunLevel(int gun) {
     return std::clamp(static_cast<int>(m_saveData.weaponStates[gun].level), 1, SaveRecord::kMaxLevel);
 }
 
-// Up 50 in 0.5 s, then out in 0.3 s, then gone.
-void riseAndFade(Node* n) { n->run(FloatAway(0.5f, {0, 50}, 0.3f)); }
+// Up 50 in 0.5 s, then out in 0.3 s, then gone: as members of the creature's one group of
+// floating pictures, created at its first hit, rather than with an action each.
+void riseAndFade(Node* creature, const Ptr<Node>& n) {
+    auto* group = static_cast<FloatAwayGroup*>(creature->child(HitScore::kFloatingTag));
+    if (!group) {
+        Ptr<FloatAwayGroup> made = FloatAwayGroup::create(0.5f, {0, 50}, 0.3f);
+        group = made.get();
+        creature->addChild(made, 0, HitScore::kFloatingTag);
+    }
+    group->add(n);
+}
 }  // namespace
 
 float HitScore::growth(int level) { return monsterGrowthData[std::clamp(level, 1, 42)]; }
@@ -59,13 +69,11 @@ int HitScore::shownNumber(float value, float scale) {
 void HitScore::showCritical(Node* creature, Vec2 at) {
     Ptr<Sprite> mark = Sprite::createWithFrameName("critical.png");
     mark->setPosition(at.x, at.y + static_cast<float>(lrand48() % 20));
-    creature->addChild(mark);
-    riseAndFade(mark.get());
+    riseAndFade(creature, mark);
 }
 
 void HitScore::showNumber(Node* creature, int value, Vec2 at) {
     Ptr<CharMapLabel> number = CharMapLabel::create("numbers.png", 42, 56, U'0', std::to_string(value));
     number->setPosition(at.x, at.y + static_cast<float>(lrand48() % 20));
-    creature->addChild(number);
-    riseAndFade(number.get());
+    riseAndFade(creature, number);
 }

@@ -13,6 +13,9 @@ class Node;
 
 class HitScore {
 public:
+    // The creature's child that holds its floating numbers and marks (a FloatAwayGroup).
+    static constexpr int kFloatingTag = 8950;
+
     // Draws the critical roll for gun kind `kind` against `species`: critical when
     // lrand48() % 100 is at most the gun's critical rating over the species' resistance.
     static bool rollCritical(int kind, int species);

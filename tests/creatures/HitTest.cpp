@@ -5,21 +5,28 @@
 #include "CharMapLabel.h"
 #include "CreatureFixture.h"
 #include "GunIds.h"
+#include "HitScore.h"
 
 using namespace engine;
 using creaturetest::CreatureTest;
 
 namespace {
+// What floats over a creature: the children of its group of floating pictures.
+const std::vector<Ptr<Node>>& floating(Node* creature) {
+    static const std::vector<Ptr<Node>> none;
+    Node* group = creature->child(HitScore::kFloatingTag);
+    return group ? group->children() : none;
+}
 // The numbers floating over a creature, as shown.
 std::vector<int> shownNumbers(Node* creature) {
     std::vector<int> out;
-    for (const auto& c : creature->children())
+    for (const auto& c : floating(creature))
         if (auto* label = dynamic_cast<CharMapLabel*>(c.get())) out.push_back(std::stoi(label->dumpText()));
     return out;
 }
 int criticalMarks(Node* creature) {
     int n = 0;
-    for (const auto& c : creature->children())
+    for (const auto& c : floating(creature))
         if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->pictureName() == "critical.png") ++n;
     return n;
 }
