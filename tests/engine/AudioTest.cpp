@@ -3,6 +3,7 @@
 // With the mixer (on SDL's dummy device), a batch of effects decodes on a worker and gives what
 // one-by-one preloads give: each sound held, a missing one noted at once, a damaged one warned.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +79,9 @@ namespace {
 
 // A resources folder of two real effects and one damaged, made for a test and removed after.
 struct SoundFolder {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "mg-audio-batch";
+    // One folder per process: the cases run side by side under ctest -j.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mg-audio-batch-" + std::to_string(getpid()));
     SoundFolder() {
         std::filesystem::create_directories(dir / "Sound");
         for (const char* name : {"Sound/10.ogg", "Sound/11.ogg"})
