@@ -60,6 +60,10 @@ ActionPtr Forever(const ActionPtr& action);
 // The same as Sequence({MoveBy(moveTime, delta), FadeOut(fadeTime), RemoveSelf()}), frame for
 // frame, as one action: for the many floating numbers of a battle.
 ActionPtr FloatAway(float moveTime, Vec2 delta, float fadeTime);
+// The same as running Sequence({ScaleTo(scaleTime, sx, sy), Call(atScaleEnd)}) and then
+// Sequence({Wait(fadeDelay), FadeOut(fadeTime)}) on one node, frame for frame, as one action:
+// for the many water ripples of a battle.
+ActionPtr SpreadAndFade(float scaleTime, float sx, float sy, float fadeDelay, float fadeTime, CallFn atScaleEnd);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate
