@@ -155,8 +155,8 @@ void ripple(Game* battle, const char* frame, Vec2 p, int z, float scale) {
     s->setScale(scale);
     s->setBlend(Blend::Additive);
     s->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
-    s->run(Sequence({ScaleTo(4, 2.7f, 2.2f), Call([battle](Node* n) { battle->removeObject(n); })}));
-    s->run(Sequence({Wait(2.7f), FadeOut(1.3f)}));
+    // Spreads for 4 s and is taken away; fades out over its last 1.3 s.
+    s->run(SpreadAndFade(4, 2.7f, 2.2f, 2.7f, 1.3f, [battle](Node* n) { battle->removeObject(n); }));
     battle->addChild(s, z - 1);
 }
 }  // namespace
