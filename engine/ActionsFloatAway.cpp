@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
 
@@ -88,11 +89,7 @@ private:
         previous_ = p;
     }
     // FadeOut: from the opacity found when the fade began down to 0.
-    void fadeTo(float t) {
-        float from = static_cast<float>(from_);
-        float o = std::clamp(from + (0.0f - from) * t, 0.0f, 255.0f);
-        target_->setOpacity(static_cast<uint8_t>(std::lround(o)));
-    }
+    void fadeTo(float t) { target_->setOpacity(fadedOpacity(from_, 0, t)); }
 
     float move_;
     Vec2 delta_;

@@ -1,14 +1,13 @@
 // Actions that change one property of the node over time.
 #include <cmath>
 
+#include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
 
 namespace engine {
 
 namespace {
-
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Moves along start + delta·t. Like every position action it adds on top of changes made by
 // others meanwhile (a concurrent action or code moving the node), so motions can stack.
@@ -173,8 +172,7 @@ public:
         from_ = t->opacity();
     }
     void update(float t) override {
-        float o = std::clamp(lerp(static_cast<float>(from_), static_cast<float>(to_), t), 0.0f, 255.0f);
-        target_->setOpacity(static_cast<uint8_t>(std::lround(o)));
+        target_->setOpacity(fadedOpacity(from_, to_, t));
     }
 
 private:

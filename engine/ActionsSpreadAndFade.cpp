@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
 
 namespace engine {
 
 namespace {
-
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 class SpreadAndFadeAction : public FiniteAction {
 public:
@@ -92,8 +91,7 @@ private:
         if (fadePhase_ == kFading) {
             const float end = fadeBegin_ + fade_;
             const float t = time < end ? (fade_ > 0 ? (time - fadeBegin_) / fade_ : 1) : 1;
-            const float o = std::clamp(lerp(static_cast<float>(from_), 0.0f, t), 0.0f, 255.0f);
-            target_->setOpacity(static_cast<uint8_t>(std::lround(o)));
+            target_->setOpacity(fadedOpacity(from_, 0, t));
             if (time >= end) fadePhase_ = kFadeDone;
         }
     }
