@@ -84,6 +84,8 @@ private:
     engine::Sprite* addHand(engine::Vec2 at);
     // The dark strip along the bottom, the guide character and its text for the shop steps.
     void guideFrame(int textEntry);
+    // The dark strip along the bottom with the guide character at its left, under the text.
+    void guideCharacterStrip(float height, uint8_t alpha);
     // Runs `step` on the shop once, then leaves; later touches do nothing.
     void finishGuide(void (Shop::*step)());
     // A dark veil of `veil` with holes at the rectangles (centre, size) in screen coordinates.

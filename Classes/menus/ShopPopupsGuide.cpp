@@ -58,14 +58,18 @@ Sprite* ShopPopups::addHand(Vec2 at) {
     return hand.get();
 }
 
-void ShopPopups::guideFrame(int textEntry) {
-    Ptr<ColorLayer> strip = ColorLayer::create({0, 0, 0, kVeil}, 960, 120);
+void ShopPopups::guideCharacterStrip(float height, uint8_t alpha) {
+    Ptr<ColorLayer> strip = ColorLayer::create({0, 0, 0, alpha}, 960, height);
     strip->setPosition(0, 0);
     addChild(strip, 0);
     Ptr<Sprite> guideCharacter = Sprite::createWithFrameName("DailyReward1.png");
     guideCharacter->setAnchor({0, 0});
     guideCharacter->setPosition(0, 0);
     addChild(guideCharacter, 5);
+}
+
+void ShopPopups::guideFrame(int textEntry) {
+    guideCharacterStrip(120, kVeil);
     Ptr<Label> text = Label::create(dicText("Guide", textEntry), 30);
     text->setAnchor({0, 0.5f});
     text->setPosition(280, 60);

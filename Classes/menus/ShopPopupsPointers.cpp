@@ -50,13 +50,7 @@ void ShopPopups::gameGuide() {
         name->setPosition(names[i]);
         addChild(name, 2);
     }
-    Ptr<ColorLayer> strip = ColorLayer::create({0, 0, 0, 250}, 960, 100);
-    strip->setPosition(0, 0);
-    addChild(strip, 0);
-    Ptr<Sprite> guideCharacter = Sprite::createWithFrameName("DailyReward1.png");
-    guideCharacter->setAnchor({0, 0});
-    guideCharacter->setPosition(0, 0);
-    addChild(guideCharacter, 5);
+    guideCharacterStrip(100, 250);
     // The lines hang from the top of their box, whose top edge lies 80 up the strip: two lines
     // of 26 fit the strip beside the guide character.
     Ptr<Label> about = Label::create(dicText("GuideGame", 3), 26, {660, 290});
