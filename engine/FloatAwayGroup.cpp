@@ -33,25 +33,26 @@ FloatAwayGroup::FloatAwayGroup(float moveTime, Vec2 delta, float fadeTime)
 void FloatAwayGroup::add(const Ptr<Node>& member) {
     MG_ASSERT(member && !member->parent());
     addChild(member, 0);
-    Ptr<Action> a = FloatAway(move_, delta_, fade_);
-    a->start(member.get());
     // As Node::run counts frames: the member first moves in the next one.
-    members_.push_back({member, a, App::get().frame()});
+    members_.push_back({member, FloatAwayMotion(move_, delta_, fade_), 0.0f, App::get().frame(), true});
     if (runningActions() == 0) run(make<AdvanceMembers>());
 }
 
 void FloatAwayGroup::advanceMembers(float dt) {
     Ptr<Node> keep(this);
     const uint64_t frame = App::get().frame();
-    // Members added while this runs (a removal's side effects) wait for the next frame.
+    // Members added while this runs (a removal's side effects) wait for the next frame; the
+    // list may grow meanwhile, so entries are looked up afresh after every removal.
     for (size_t i = 0; i < members_.size(); ++i) {
+        if (members_[i].startFrame >= frame || !members_[i].floating) continue;
         Member& m = members_[i];
-        if (m.startFrame >= frame || !m.floatAway->isRunning()) continue;
-        Ptr<Action> a = m.floatAway;
-        a->advance(dt);
+        m.elapsed += dt;
+        if (!m.motion.seek(m.node.get(), m.elapsed)) continue;
+        m.floating = false;
+        Ptr<Node> gone = m.node;
+        gone->removeFromParent(true);
     }
-    members_.erase(std::remove_if(members_.begin(), members_.end(),
-                                  [](const Member& m) { return !m.floatAway->isRunning(); }),
+    members_.erase(std::remove_if(members_.begin(), members_.end(), [](const Member& m) { return !m.floating; }),
                    members_.end());
     if (members_.empty()) stopAllActions();
 }

@@ -1,7 +1,7 @@
 // FloatAwayGroup holds nodes that rise, fade and go (the hit numbers over a creature) and moves
 // them all from one action of its own. In a heavy battle hundreds float at once; as members of
-// a group they are not busy nodes of their own, so a frame visits the group once instead of
-// walking to each number and through its action list. Each member does, frame for frame and to
+// a group they are not busy nodes of their own and have no action objects, so a frame visits the
+// group once and reads the members' motions in a row. Each member does, frame for frame and to
 // the last bit, what FloatAway run on it would do, and it is first moved in the frame after it
 // was added. The group stays idle (no action) while it has no members.
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "FloatAwayMotion.h"
 #include "Geometry.h"
 #include "Node.h"
 
@@ -30,10 +31,14 @@ public:
     void advanceMembers(float dt);
 
 private:
+    // The motion lives in the member's entry, not in an action object of its own: a frame
+    // reads the entries in a row.
     struct Member {
         Ptr<Node> node;  // held, so a member taken away by others meanwhile is never left dangling
-        Ptr<Action> floatAway;  // started on the member
+        FloatAwayMotion motion;
+        float elapsed;
         uint64_t startFrame;
+        bool floating;
     };
 
     float move_, fade_;
