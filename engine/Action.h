@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "Object.h"
+#include "SlabHeap.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ class Node;
 
 class Action : public Object {
 public:
+    ENGINE_SLAB_ALLOCATED
     ~Action() override = default;
 
     // A fresh copy with the same settings, not running.

@@ -29,6 +29,7 @@
 
 #include "Geometry.h"
 #include "Object.h"
+#include "SlabHeap.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ enum class Blend { Normal, Additive };
 
 class Node : public Object {
 public:
+    ENGINE_SLAB_ALLOCATED
     static Ptr<Node> create();
     Node();
     ~Node() override;
