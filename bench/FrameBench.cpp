@@ -60,9 +60,7 @@ void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
     state.counters["shots"] = static_cast<double>(g->bullets().size());
     state.counters["batches"] = static_cast<double>(Renderer::frameList().batches().size());
     // Nodes with actions or timers: what the step's actions and timers pass walks.
-    std::vector<Ptr<Node>> busy;
-    if (Scene* top = App::get().runningScene()) top->collectBusyNodes(busy);
-    state.counters["busyNodes"] = static_cast<double>(busy.size());
+    state.counters["busyNodes"] = static_cast<double>(App::get().busyNodes());
     if (stepsUs.empty()) return;
     std::sort(stepsUs.begin(), stepsUs.end());
     state.counters["stepMedianUs"] = stepsUs[stepsUs.size() / 2];

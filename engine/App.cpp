@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "Action.h"
+#include "BusyNodes.h"
 #include "Clock.h"
 #include "Input.h"
 #include "Scene.h"
 
 namespace engine {
+
+namespace {
+void prefetchNode(const Node* n, int stage) {
+    if (n) n->prefetchForStep(stage);
+}
+}  // namespace
 
 App& App::get() {
     static App app;
@@ -115,38 +122,47 @@ void App::step(float dt) {
 
     Scene* top = runningScene();
     if (top) {
-        // One snapshot of the top scene's busy nodes serves the frame: nodes removed during
-        // the frame stay alive until it ends and are skipped once they leave the scene. A node
-        // with no action or timer now has nothing due this frame (what is started during the
-        // frame waits for the next), so the rest of the tree is not copied.
-        scratch_.clear();
-        top->collectBusyNodes(scratch_);
+        // The busy list as it stands now serves the frame: a node that enlists during the frame
+        // has nothing due before the next one (what is started now waits a frame), and one that
+        // leaves or is destroyed leaves a hole, skipped. Nodes of other trees are skipped too.
+        BusyNodes::compact();
+        const size_t count = BusyNodes::count();
         // 2. Actions. The nodes lie all over the heap: their memory is asked for a few nodes
         // ahead, one link of the chain node, action list, action at a time.
-        const size_t count = scratch_.size();
         for (size_t i = 0; i < count; ++i) {
-            if (i + 8 < count) scratch_[i + 8]->prefetchForStep(0);
-            if (i + 4 < count) scratch_[i + 4]->prefetchForStep(1);
-            if (i + 2 < count) scratch_[i + 2]->prefetchForStep(2);
-            Node* n = scratch_[i].get();
-            if (n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);
+            if (i + 8 < count) prefetchNode(BusyNodes::at(i + 8), 0);
+            if (i + 4 < count) prefetchNode(BusyNodes::at(i + 4), 1);
+            if (i + 2 < count) prefetchNode(BusyNodes::at(i + 2), 2);
+            Node* n = BusyNodes::at(i);
+            if (n && n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);
         }
         // 3. Timers, in due order (the most overdue first, then in order of scheduling).
         dueTimers_.clear();
-        for (auto& n : scratch_)
-            if (n->isRunning() && n->runningScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
+        for (size_t i = 0; i < count; ++i) {
+            Node* n = BusyNodes::at(i);
+            if (n && n->isRunning() && n->runningScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
+        }
         std::stable_sort(dueTimers_.begin(), dueTimers_.end(), [](const Node::DueTimer& a, const Node::DueTimer& b) {
             return a.lateness != b.lateness ? a.lateness > b.lateness : a.serial < b.serial;
         });
         for (const auto& d : dueTimers_)
             if (d.node->isRunning() && d.node->runningScene() == top) d.node->fireTimer(d.index, d.serial);
         dueTimers_.clear();
-        scratch_.clear();
     }
 
     // 4. Scene changes.
     stepping_ = false;
     applyChanges();
+}
+
+size_t App::busyNodes() const {
+    Scene* top = runningScene();
+    size_t n = 0;
+    for (size_t i = 0; i < BusyNodes::count(); ++i) {
+        Node* node = BusyNodes::at(i);
+        n += node && node->isRunning() && node->runningScene() == top ? 1 : 0;
+    }
+    return n;
 }
 
 void App::reset() {

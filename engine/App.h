@@ -4,7 +4,8 @@
 //
 // The order within a frame (step) is fixed:
 //   1. queued input (touches, then keys, in the order they arrived), to the top scene only;
-//   2. actions of every node of the top scene, in tree order;
+//   2. actions of every node of the top scene, nodes in the order they got their first
+//      action or timer (since they last had none), a node's actions in the order run;
 //   3. timers of those nodes that are due, in due order: the most overdue first, ties in the
 //      order they were scheduled (every-frame updates count as due at the start of the frame,
 //      so they come first, in the order they were scheduled);
@@ -53,6 +54,8 @@ public:
     // --- frames ---
     void step(float dt = kStep);
     uint64_t frame() const { return frame_; }
+    // Nodes of the top scene that have actions or timers: the ones a step visits.
+    size_t busyNodes() const;
     double gameTime() const { return time_; }
     float frameInterval() const { return interval_; }
     void setFrameInterval(float s) { interval_ = s; }
@@ -109,7 +112,6 @@ private:
     uint64_t listenerSerial_ = 0;
     uint64_t listenerCutoff_ = 0;
     std::string viewName_;
-    std::vector<Ptr<Node>> scratch_;
     std::vector<TouchEvent> touchQueue_;
     std::vector<KeyEvent> keyQueue_;
     std::vector<NodeDueTimer> dueTimers_;

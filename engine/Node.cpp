@@ -5,6 +5,7 @@
 #include "Action.h"
 #include "DrawList.h"
 #include "App.h"
+#include "BusyNodes.h"
 #include "Listener.h"
 #include "Scene.h"
 
@@ -20,6 +21,7 @@ Ptr<Node> Node::create() { return make<Node>(); }
 Node::Node() { arrival_ = ++nextArrival; }
 
 Node::~Node() {
+    if (busySlot_ != BusyNodes::kNone) BusyNodes::leave(busySlot_);
     for (auto& l : listeners_) l->bind(nullptr);
     for (auto& c : children_) c->setParent(nullptr);
     for (auto& a : actions_) a->stop();
@@ -182,12 +184,15 @@ Action* Node::run(const Ptr<Action>& action) {
     copy->startFrame = App::get().frame();
     copy->start(this);
     actions_.push_back(copy);
+    updateBusy();
     return copy.get();
 }
 
 void Node::stopAllActions() {
     for (auto& a : actions_) a->stop();
-    if (!steppingActions_) actions_.clear();
+    if (steppingActions_) return;
+    actions_.clear();
+    updateBusy();
 }
 
 void Node::stopAction(Action* running) {
@@ -203,6 +208,7 @@ size_t Node::runningActions() const {
 void Node::compactActions() {
     actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const Ptr<Action>& a) { return !a->isRunning(); }),
                    actions_.end());
+    updateBusy();
 }
 
 void Node::advanceActions(float dt, uint64_t frame) {
@@ -241,6 +247,7 @@ void Node::schedule(const std::string& key, TimerFn fn, float interval, unsigned
             return;
         }
     timers_.push_back(std::move(t));
+    updateBusy();
 }
 
 void Node::scheduleOnce(const std::string& key, TimerFn fn, float delay) {
@@ -266,7 +273,9 @@ void Node::unschedule(const std::string& key) {
 
 void Node::unscheduleAll() {
     for (auto& t : timers_) t.dead = true;
-    if (!firingTimers_) timers_.clear();
+    if (firingTimers_) return;
+    timers_.clear();
+    updateBusy();
 }
 
 bool Node::isScheduled(const std::string& key) const {
@@ -275,6 +284,7 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::compactTimers() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
+    updateBusy();
 }
 
 void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out) {
@@ -350,11 +360,15 @@ void Node::onExit() {
     for (auto& c : kids) c->onExit();
 }
 
-void Node::collectBusyNodes(std::vector<Ptr<Node>>& out) {
-    if (hasActionsOrTimers()) out.push_back(Ptr<Node>(this));
-    // A creature has dozens of children: ask for all of them before walking into the first.
-    for (auto& c : children_) c->prefetchForStep(0);
-    for (auto& c : children_) c->collectBusyNodes(out);
+void Node::updateBusy() {
+    const bool busy = hasActionsOrTimers();
+    if (busy == (busySlot_ != BusyNodes::kNone)) return;
+    if (busy) {
+        busySlot_ = BusyNodes::enlist(this);
+    } else {
+        BusyNodes::leave(busySlot_);
+        busySlot_ = BusyNodes::kNone;
+    }
 }
 
 void Node::prefetchForStep(int stage) const {

@@ -49,6 +49,8 @@ public:
     static Ptr<Node> create();
     Node();
     ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
 
     // The name a scene dump shows: the game class name where the node is one.
     virtual const char* className() const { return "Node"; }
@@ -189,16 +191,13 @@ public:
     // Engine internals: used by App to run a frame.
     void advanceActions(float dt, uint64_t frame);
     struct DueTimer {
-        Node* node;
+        Ptr<Node> node;  // kept alive: an earlier timer of the frame may remove it
         size_t index;
         float lateness;  // how far past due the timer is this frame, for ordering
         uint64_t serial;
     };
     void collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out);
     void fireTimer(size_t index, uint64_t serial);
-    // This node and its descendants that have actions or timers, in drawing-tree order: the
-    // only ones a frame's actions and timers pass has anything to do for.
-    void collectBusyNodes(std::vector<Ptr<Node>>& out);
     // Asks the memory for what advanceActions reads next, a few nodes ahead of the one that
     // runs: stage 0 the node, 1 its action list, 2 its first action.
     void prefetchForStep(int stage) const;
@@ -230,6 +229,8 @@ private:
     void cleanupTree();
     void compactActions();
     void compactTimers();
+    void updateBusy();  // enlists in or leaves BusyNodes as the node gains or loses its last action/timer
+    friend class BusyNodes;
 
     // What a frame's pass over the busy nodes reads of every node sits first, beside the count,
     // so the walk meets one or two cache lines per node rather than four.
@@ -245,6 +246,7 @@ private:
     int tag_ = kNoTag;
     int z_ = 0;
     uint64_t arrival_ = 0;
+    uint32_t busySlot_ = UINT32_MAX;  // place in BusyNodes, or none
 
     Vec2 position_;
     Vec2 anchor_;

@@ -100,6 +100,8 @@ TEST_F(EngineTest, AMemberAddedDuringAFrameFirstMovesInTheNext) {
     auto scene = runScene();
     auto caller = Node::create();
     scene->addChild(caller);
+    // Busy before the group, so the caller's actions come first in a frame.
+    caller->run(Forever(Wait(1.0f)));
     auto group = FloatAwayGroup::create(0.5f, {0, 50}, 0.3f);
     scene->addChild(group);
     auto first = Node::create(), second = Node::create();
