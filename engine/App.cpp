@@ -128,25 +128,24 @@ void App::step(float dt) {
         BusyNodes::compact();
         const size_t count = BusyNodes::count();
         // 2. Actions. The nodes lie all over the heap: their memory is asked for a few nodes
-        // ahead, one link of the chain node, action list, action at a time.
+        // ahead, one link of the chain node, action at a time.
         for (size_t i = 0; i < count; ++i) {
-            if (i + 8 < count) prefetchNode(BusyNodes::at(i + 8), 0);
-            if (i + 4 < count) prefetchNode(BusyNodes::at(i + 4), 1);
-            if (i + 2 < count) prefetchNode(BusyNodes::at(i + 2), 2);
+            if (i + 6 < count) prefetchNode(BusyNodes::at(i + 6), 0);
+            if (i + 3 < count) prefetchNode(BusyNodes::at(i + 3), 1);
             Node* n = BusyNodes::at(i);
-            if (n && n->isRunning() && n->runningScene() == top) n->advanceActions(dt, frame_);
+            if (n && n->enteredScene() == top) n->advanceActions(dt, frame_);
         }
         // 3. Timers, in due order (the most overdue first, then in order of scheduling).
         dueTimers_.clear();
         for (size_t i = 0; i < count; ++i) {
             Node* n = BusyNodes::at(i);
-            if (n && n->isRunning() && n->runningScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
+            if (n && n->enteredScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
         }
         std::stable_sort(dueTimers_.begin(), dueTimers_.end(), [](const Node::DueTimer& a, const Node::DueTimer& b) {
             return a.lateness != b.lateness ? a.lateness > b.lateness : a.serial < b.serial;
         });
         for (const auto& d : dueTimers_)
-            if (d.node->isRunning() && d.node->runningScene() == top) d.node->fireTimer(d.index, d.serial);
+            if (d.node->enteredScene() == top) d.node->fireTimer(d.index, d.serial);
         dueTimers_.clear();
     }
 
@@ -160,7 +159,7 @@ size_t App::busyNodes() const {
     size_t n = 0;
     for (size_t i = 0; i < BusyNodes::count(); ++i) {
         Node* node = BusyNodes::at(i);
-        n += node && node->isRunning() && node->runningScene() == top ? 1 : 0;
+        n += node && node->enteredScene() == top ? 1 : 0;
     }
     return n;
 }

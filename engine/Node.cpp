@@ -206,8 +206,7 @@ size_t Node::runningActions() const {
 }
 
 void Node::compactActions() {
-    actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const Ptr<Action>& a) { return !a->isRunning(); }),
-                   actions_.end());
+    actions_.eraseIf([](const Ptr<Action>& a) { return !a->isRunning(); });
     updateBusy();
 }
 
@@ -350,12 +349,15 @@ void Node::removeListener(Listener* l) {
 
 void Node::onEnter() {
     running_ = true;
+    // Parents enter before their children, so the parent's scene is known here.
+    enteredScene_ = isScene_ ? static_cast<Scene*>(this) : parent_ ? parent_->enteredScene_ : nullptr;
     std::vector<Ptr<Node>> kids = children_;
     for (auto& c : kids) c->onEnter();
 }
 
 void Node::onExit() {
     running_ = false;
+    enteredScene_ = nullptr;
     std::vector<Ptr<Node>> kids = children_;
     for (auto& c : kids) c->onExit();
 }
@@ -377,11 +379,9 @@ void Node::prefetchForStep(int stage) const {
             __builtin_prefetch(this);
             __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
             break;
-        case 1:
-            if (!actions_.empty()) __builtin_prefetch(actions_.data());
-            break;
         default:
-            if (!actions_.empty()) __builtin_prefetch(actions_.front().get());
+            // The first actions live in the node itself: ask for the actions they point to.
+            for (size_t i = 0; i < actions_.size() && i < 2; ++i) __builtin_prefetch(actions_[i].get());
             break;
     }
 }

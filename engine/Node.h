@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "InlineList.h"
 #include "Object.h"
 #include "SlabHeap.h"
 
@@ -178,6 +179,8 @@ public:
 
     // --- lifecycle ---
     bool isRunning() const { return running_; }
+    // The scene this node runs in (cached by onEnter: no walk to the root), or null when not running.
+    Scene* enteredScene() const { return enteredScene_; }
     virtual void onEnter();
     virtual void onExit();
 
@@ -199,7 +202,7 @@ public:
     void collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out);
     void fireTimer(size_t index, uint64_t serial);
     // Asks the memory for what advanceActions reads next, a few nodes ahead of the one that
-    // runs: stage 0 the node, 1 its action list, 2 its first action.
+    // runs: stage 0 the node, 1 the actions it holds.
     void prefetchForStep(int stage) const;
     bool hasActionsOrTimers() const { return !actions_.empty() || !timers_.empty(); }
 
@@ -232,16 +235,18 @@ private:
     void updateBusy();  // enlists in or leaves BusyNodes as the node gains or loses its last action/timer
     friend class BusyNodes;
 
-    // What a frame's pass over the busy nodes reads of every node sits first, beside the count,
-    // so the walk meets one or two cache lines per node rather than four.
-    Node* parent_ = nullptr;
-    std::vector<Ptr<Node>> children_;
-    std::vector<Ptr<Action>> actions_;
-    std::vector<Timer> timers_;
+    // What a frame's visit reads of every busy node sits in its first 64 bytes, beside the
+    // count: the flags, the scene it runs in and its first two actions (the slab heap puts a
+    // node at the start of a cache line).
     bool steppingActions_ = false;
     bool firingTimers_ = false;
     bool running_ = false;
     bool isScene_ = false;
+    Node* parent_ = nullptr;
+    Scene* enteredScene_ = nullptr;  // the scene whose onEnter reached this node, while running
+    InlineList<Ptr<Action>, 2> actions_;
+    std::vector<Ptr<Node>> children_;
+    std::vector<Timer> timers_;
     bool childrenDirty_ = false;
     int tag_ = kNoTag;
     int z_ = 0;
