@@ -71,11 +71,12 @@ void Loading::loadingCallBack(Node*) {
     while (ready_ < s) sheetReady(ready_++);
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
-        // The bar is there for this, so the first battle frame does not decode a 4096 × 2048
-        // sheet: the sheet decodes on a worker while the bar animates, and is uploaded on the
-        // first frame after it is done (see uploadDecodedSheet).
+        // The bar is there for this, so the first battle frame does not decode a 4096 × 1600
+        // sheet: the sheet decodes on a worker while the bar animates, a band of rows at a
+        // time, and each frame uploads the bands done so far (see uploadDecodedSheet). The
+        // whole decoded sheet is never held beside the renderer's copy.
         Texture* picture = launchOptions().preparePictures ? FrameCache::sheetPicture(kSheets[s]) : nullptr;
-        if (picture) picture->decodeInBackground();
+        if (picture) picture->streamInBackground();
         else sheetReady(ready_++);
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
@@ -88,8 +89,7 @@ void Loading::loadingCallBack(Node*) {
 void Loading::uploadDecodedSheet() {
     // Past the last step the title page is on its way: nothing is left to upload.
     if (ready_ >= nextStep_ || ready_ >= steps_) return;
-    Texture* picture = FrameCache::sheetPicture(kSheets[ready_]);
-    if (!picture || picture->pixelsReady()) sheetReady(ready_++);
+    if (Renderer::prepareSome(FrameCache::sheetPicture(kSheets[ready_]))) sheetReady(ready_++);
 }
 
 void Loading::sheetReady(int s) {
