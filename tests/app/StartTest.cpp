@@ -24,6 +24,7 @@
 #include "ShopPopups.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "Texture.h"
 
 using namespace engine;
 
@@ -139,7 +140,7 @@ TEST_F(StartTest, LoadingUploadsTheSheetsAndFreesTheirPixelsWhenAsked) {
 // Where pictures are prepared, each sheet streams from a worker while its step's bar
 // animates: only one sheet decodes at a time, no frame holds a sheet's whole decoded pixels,
 // a sheet is whole on the renderer before the next one begins, and the title page finds all
-// four uploaded.
+// four uploaded, and its own pictures too.
 TEST_F(StartTest, LoadingStreamsEachSheetBehindTheBarOneAtATime) {
     const char* sheets[] = {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"};
     FrameCache::clear();
@@ -175,6 +176,13 @@ TEST_F(StartTest, LoadingStreamsEachSheetBehindTheBarOneAtATime) {
     for (const char* sheet : sheets) {
         EXPECT_TRUE(FrameCache::sheetPicture(sheet)->uploaded()) << sheet;
         EXPECT_FALSE(FrameCache::sheetPicture(sheet)->decoding()) << sheet;
+    }
+    // Nothing has been drawn: the page's own pictures were uploaded behind the bar.
+    for (const std::string& name : Page::filePictures()) {
+        Ptr<Texture> picture = TextureStore::get(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->uploaded()) << name;
+        EXPECT_FALSE(picture->holdsPixels()) << name;
     }
     EXPECT_TRUE(Files::missing().empty());
 }
