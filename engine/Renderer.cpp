@@ -133,6 +133,11 @@ void Renderer::prepare(Texture* texture) {
     if (texture->textureFor(gRenderer)) texture->releasePixels();
 }
 
+bool Renderer::prepareSome(Texture* texture) {
+    if (!gRenderer || !texture) return true;
+    return texture->uploadSome(gRenderer, false);
+}
+
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;
     // The tree is drawn upright and its rows are turned over in memory: the software

@@ -56,6 +56,10 @@ public:
     // then frees the decoded pixels, since the renderer keeps its own copy. Nothing without
     // a renderer.
     static void prepare(Texture* texture);
+    // Uploads the bands of a streamed picture (Texture::streamInBackground) decoded so far;
+    // true once it is on the renderer whole, or when there is nothing to stream (or no
+    // renderer), so prepare has the last word.
+    static bool prepareSome(Texture* texture);
     static const FrameTimes& lastFrameTimes();
 };
 

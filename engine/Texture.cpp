@@ -9,6 +9,7 @@
 
 #include "Files.h"
 #include "Log.h"
+#include "PictureBands.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ std::map<std::string, Ptr<Texture>>& store() {
     static std::map<std::string, Ptr<Texture>> s;
     return s;
 }
+
+// A streamed picture holds at most kBandsHeld bands of about kBandBytes each beside the
+// renderer's copy, instead of the whole decoded picture (26 MB for the biggest sheet).
+constexpr size_t kBandBytes = 512 * 1024;
+constexpr int kBandsHeld = 4;
 }  // namespace
 
 Texture::~Texture() {
@@ -116,6 +122,44 @@ void Texture::decodeInBackground() {
     });
 }
 
+void Texture::streamInBackground() {
+    if (decoded_ || texture_ || decoding() || path_.empty() || isTarget_) return;
+    bands_ = std::make_unique<PictureBands>(path_, kBandBytes, kBandsHeld);
+}
+
+bool Texture::uploadSome(SDL_Renderer* renderer, bool wait) {
+    if (!bands_) return true;
+    // A file that cannot be streamed, or a renderer that will not take it: textureFor decodes
+    // it whole and says what went wrong.
+    auto giveUp = [this] {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        owner_ = nullptr;
+        bands_.reset();
+        return true;
+    };
+    if (!renderer || bands_->width() == 0) return giveUp();
+    const int w = bands_->width(), h = bands_->height();
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture_) return giveUp();
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        owner_ = renderer;
+        w_ = w;
+        h_ = h;
+    }
+    // A frame takes no more than the worker may hold, so one upload stays short.
+    PictureBands::Band band;
+    for (int n = 0; (wait || n < kBandsHeld) && bands_->take(band, wait); ++n) {
+        const SDL_Rect rows{0, band.top, w, band.rows};
+        if (SDL_UpdateTexture(texture_, &rows, band.pixels.data(), w * 4) != 0) return giveUp();
+    }
+    if (bands_->failed()) return giveUp();  // damaged part way
+    if (!bands_->done()) return false;
+    bands_.reset();
+    return true;
+}
+
 bool Texture::pixelsReady() const {
     return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -150,6 +194,9 @@ SDL_Surface* Texture::surface() {
 
 SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
     if (isTarget_) return texture_;
+    // A picture half streamed is finished first: a partial one must not be drawn.
+    if (bands_ && owner_ && owner_ != renderer) uploadSome(nullptr, false);  // drops it
+    if (bands_) uploadSome(renderer, true);
     if (texture_ && owner_ == renderer) return texture_;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
@@ -181,6 +228,7 @@ void Texture::releasePixels() {
 }
 
 void Texture::forgetRenderer() {
+    bands_.reset();  // its bands went to the renderer that is gone
     // A render target lives only on its renderer: its picture goes with it (it then draws
     // nothing), and it must not be destroyed again once the renderer has freed it.
     if (texture_) SDL_DestroyTexture(texture_);

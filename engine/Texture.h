@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace engine {
+
+class PictureBands;
 
 class Texture : public Object {
 public:
@@ -37,6 +40,15 @@ public:
     // Starts decoding a picture file on a worker thread, so a loading screen can go on while
     // it runs; whatever reads the pixels next waits for it. Nothing when already decoded.
     void decodeInBackground();
+    // Starts decoding a picture file on a worker a band of rows at a time, for uploadSome to
+    // put on a renderer as the bands come, so the whole decoded picture is never held.
+    // Nothing when already decoded, uploaded or decoding.
+    void streamInBackground();
+    // Uploads the bands streamed so far (without `wait`, at most as many as the worker may
+    // hold: one frame's share); true once the picture is on the renderer whole, or
+    // when there is nothing to stream (a file that cannot be streamed is then left to
+    // textureFor, which decodes it whole). With `wait`, waits for the rest of the bands.
+    bool uploadSome(SDL_Renderer* renderer, bool wait);
     // The pixels as a surface (decoded on demand; null when the file does not decode).
     SDL_Surface* surface();
     // The renderer-side texture, uploaded on demand; a picture file then frees its decoded
@@ -51,14 +63,16 @@ public:
     // are decoded again when something reads them (surface, alphaAt, another renderer).
     void releasePixels();
     // True while a decode started by decodeInBackground has not been taken in yet.
-    bool decoding() const { return pending_.valid(); }
+    bool decoding() const { return pending_.valid() || bands_ != nullptr; }
+    // True while a decode started by streamInBackground is not whole on the renderer.
+    bool streaming() const { return bands_ != nullptr; }
     // True when reading the pixels would not wait for a worker (its decode has finished, or
     // none is running).
     bool pixelsReady() const;
     // True while the decoded pixels are in memory.
     bool holdsPixels() const { return surface_ != nullptr; }
     // True once uploaded to a renderer (or a render target).
-    bool uploaded() const { return texture_ != nullptr; }
+    bool uploaded() const { return texture_ != nullptr && !bands_; }
     // Drops the renderer-side copy (the renderer went away).
     void forgetRenderer();
 
@@ -82,6 +96,7 @@ private:
     SDL_Renderer* owner_ = nullptr;
     bool isTarget_ = false;
     std::future<Decoded> pending_;  // a decode running on a worker thread
+    std::unique_ptr<PictureBands> bands_;  // a streamed decode, while its upload is not done
 };
 
 class TextureStore {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Actions.h"
 #include "App.h"
@@ -15,6 +16,7 @@
 #include "Routes.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "Texture.h"
 
 using namespace engine;
 
@@ -42,6 +44,7 @@ bool Loading::initLoading() {
     steps_ = kSteps;
     nextStep_ = 0;
     ready_ = 0;
+    pagePictures_ = 0;
 
     Rect visible = App::get().visibleRect();
     Ptr<Sprite> intro = Sprite::createWithFile("Comic_Intro1.png");
@@ -71,30 +74,47 @@ void Loading::loadingCallBack(Node*) {
     while (ready_ < s) sheetReady(ready_++);
     if (s < steps_) {
         FrameCache::loadSheet(kSheets[s]);
-        // The bar is there for this, so the first battle frame does not decode a 4096 × 2048
-        // sheet: the sheet decodes on a worker while the bar animates, and is uploaded on the
-        // first frame after it is done (see uploadDecodedSheet).
+        // The bar is there for this, so the first battle frame does not decode a 4096 × 1600
+        // sheet: the sheet decodes on a worker while the bar animates, a band of rows at a
+        // time, and each frame uploads the bands done so far (see uploadDecodedSheet). The
+        // whole decoded sheet is never held beside the renderer's copy.
         Texture* picture = launchOptions().preparePictures ? FrameCache::sheetPicture(kSheets[s]) : nullptr;
-        if (picture) picture->decodeInBackground();
+        if (picture) picture->streamInBackground();
         else sheetReady(ready_++);
         if (Node* fill = child(kBarTag)) {
             fill->run(Sequence({ScaleTo(0.5f, (s + 1) * 19.3f / 4, 1), Call([this](Node* n) { loadingCallBack(n); })}));
         }
         return;
     }
+    while (preparePagePicture()) {
+    }
     gotoNewLayer();
 }
 
 void Loading::uploadDecodedSheet() {
-    // Past the last step the title page is on its way: nothing is left to upload.
-    if (ready_ >= nextStep_ || ready_ >= steps_) return;
-    Texture* picture = FrameCache::sheetPicture(kSheets[ready_]);
-    if (!picture || picture->pixelsReady()) sheetReady(ready_++);
+    // Once the sheets are in, the title page's own pictures follow, one a frame, so the frame
+    // that shows the page neither decodes nor uploads them.
+    if (ready_ >= steps_) {
+        preparePagePicture();
+        return;
+    }
+    if (ready_ >= nextStep_) return;
+    if (Renderer::prepareSome(FrameCache::sheetPicture(kSheets[ready_]))) sheetReady(ready_++);
 }
 
 void Loading::sheetReady(int s) {
-    if (launchOptions().preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
+    const LaunchOptions& launch = launchOptions();
+    if (launch.preparePictures) Renderer::prepare(FrameCache::sheetPicture(kSheets[s]));
     Milestone::mark(std::string("sheet loaded ") + kSheets[s]);
+}
+
+bool Loading::preparePagePicture() {
+    // Only where pictures are prepared, and only when the title page comes next.
+    const LaunchOptions& launch = launchOptions();
+    const std::vector<std::string> names = Page::filePictures();
+    if (!launch.preparePictures || launch.hasLevel || pagePictures_ >= static_cast<int>(names.size())) return false;
+    Renderer::prepare(TextureStore::get(names[pagePictures_++]).get());
+    return true;
 }
 
 void Loading::gotoNewLayer() {

@@ -52,14 +52,14 @@ bool Page::pageInit() {
     shown = this;
     leavePopupState = 0;
 
-    Ptr<Sprite> background = Sprite::createWithFile("pageBg.jpg");
+    Ptr<Sprite> background = Sprite::createWithFile(kBackground);
     background->setPosition(480, 320);
     background->setScale(10.0f / 7.0f);
     addChild(background, -100);
 
     // The foreground waves gently: 4 waves of amplitude 5 over 40 s on a 50 × 50 grid.
     Ptr<WavesGrid> grid = WavesGrid::create(40, 50, 50, 4, 5, true, true);
-    Ptr<Sprite> foreground = Sprite::createWithFile("MainMenuFg.png");
+    Ptr<Sprite> foreground = Sprite::createWithFile(kForeground);
     foreground->setPosition(482, 130);
     foreground->setScale(0.94f);
     grid->addChild(foreground, 0);

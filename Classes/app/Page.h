@@ -4,11 +4,18 @@
 // absence the return-gift popup is offered.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Scene.h"
 
 class Page : public engine::Layer {
 public:
     static constexpr int kLeavePopupOpen = 100;
+    // The pictures the page shows from files of their own rather than from the sheets.
+    static constexpr const char* kBackground = "pageBg.jpg";
+    static constexpr const char* kForeground = "MainMenuFg.png";
+    static std::vector<std::string> filePictures() { return {kBackground, kForeground}; }
 
     static engine::Ptr<engine::Scene> scene();
     // The title page being shown, or null.

@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     // each leave a heap of their own behind, whose holes nothing allocates into again (about
     // 5 MB for the rest of the run).
     mallopt(M_ARENA_MAX, 1);
+    // Big blocks (decoded pictures and sounds, the renderer's copies of the sheets) each get
+    // pages of their own, given back when freed. By default the threshold rises to the size
+    // of the largest block freed so far: after the first decoded sheet is released, the
+    // others land in the heap, whose freed holes stay resident for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     desktop::ParseResult parsed = desktop::parseRunOptions(args);

@@ -2,11 +2,9 @@
 // return gift, driven on the fixed step with the real pictures.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../data/DataTestSupport.h"
@@ -26,6 +24,7 @@
 #include "ShopPopups.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "Texture.h"
 
 using namespace engine;
 
@@ -138,41 +137,53 @@ TEST_F(StartTest, LoadingUploadsTheSheetsAndFreesTheirPixelsWhenAsked) {
     EXPECT_GT(alpha, 0);
 }
 
-// Where pictures are prepared, each sheet decodes on a worker while its step's bar animates
-// and is uploaded on the frame after the decode is done: only one sheet decodes at a time,
-// and every upload happens before the next step (the title page finds all four uploaded).
-TEST_F(StartTest, LoadingDecodesEachSheetBehindTheBarAndUploadsItOnceDecoded) {
+// Where pictures are prepared, each sheet streams from a worker while its step's bar
+// animates: only one sheet decodes at a time, no frame holds a sheet's whole decoded pixels,
+// a sheet is whole on the renderer before the next one begins, and the title page finds all
+// four uploaded, and its own pictures too.
+TEST_F(StartTest, LoadingStreamsEachSheetBehindTheBarOneAtATime) {
     const char* sheets[] = {"game.plist", "Stage.plist", "shop.plist", "newYearUpdate.plist"};
     FrameCache::clear();
     launchOptions().preparePictures = true;
     App::get().runScene(Loading::createScene());
-    auto decodingNow = [&] {
-        int n = 0;
-        for (const char* sheet : sheets)
-            if (Texture* t = FrameCache::sheetPicture(sheet)) n += t->decoding() ? 1 : 0;
-        return n;
+    auto frame = [&] {
+        App::get().step();
+        int decoding = 0;
+        for (const char* sheet : sheets) {
+            Texture* t = FrameCache::sheetPicture(sheet);
+            if (!t) continue;
+            decoding += t->decoding() ? 1 : 0;
+            EXPECT_FALSE(t->holdsPixels()) << sheet;
+        }
+        EXPECT_LE(decoding, 1);
     };
     for (int step = 0; step < 4; ++step) {
         // Run to the step that loads this sheet's frame list.
-        for (int i = 0; i < 60 && !FrameCache::sheetPicture(sheets[step]); ++i) {
-            App::get().step();
-            EXPECT_LE(decodingNow(), 1);
-        }
+        for (int i = 0; i < 60 && !FrameCache::sheetPicture(sheets[step]); ++i) frame();
         Texture* picture = FrameCache::sheetPicture(sheets[step]);
         ASSERT_NE(picture, nullptr) << sheets[step];
+        // Every sheet is more than one frame's share of bands: it is still on its way.
+        EXPECT_TRUE(picture->streaming()) << sheets[step];
+        EXPECT_FALSE(picture->uploaded()) << sheets[step];
         if (step > 0) {
-            EXPECT_TRUE(FrameCache::sheetPicture(sheets[step - 1])->uploaded()) << sheets[step - 1];
+            Texture* before = FrameCache::sheetPicture(sheets[step - 1]);
+            EXPECT_TRUE(before->uploaded()) << sheets[step - 1];
+            EXPECT_FALSE(before->decoding()) << sheets[step - 1];
         }
-        // Wait for the worker (not a time limit: the decode ends), then one frame uploads it.
-        while (!picture->pixelsReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_FALSE(picture->holdsPixels()) << sheets[step];  // still the worker's until taken in
-        App::get().step();
-        EXPECT_TRUE(picture->uploaded()) << sheets[step];
-        EXPECT_FALSE(picture->decoding()) << sheets[step];
-        EXPECT_FALSE(picture->holdsPixels()) << sheets[step];
     }
-    for (int i = 0; i < 60 && !Page::current(); ++i) App::get().step();
+    for (int i = 0; i < 60 && !Page::current(); ++i) frame();
     ASSERT_NE(Page::current(), nullptr);
+    for (const char* sheet : sheets) {
+        EXPECT_TRUE(FrameCache::sheetPicture(sheet)->uploaded()) << sheet;
+        EXPECT_FALSE(FrameCache::sheetPicture(sheet)->decoding()) << sheet;
+    }
+    // Nothing has been drawn: the page's own pictures were uploaded behind the bar.
+    for (const std::string& name : Page::filePictures()) {
+        Ptr<Texture> picture = TextureStore::get(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->uploaded()) << name;
+        EXPECT_FALSE(picture->holdsPixels()) << name;
+    }
     EXPECT_TRUE(Files::missing().empty());
 }
 

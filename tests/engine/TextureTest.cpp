@@ -1,11 +1,13 @@
 // Releasing a picture's pixels once the renderer holds it: a file gives them back and decodes
 // them again when read; a picture made from pixels, or not yet uploaded, keeps them. A file
-// decoded on a worker gives the same pixels as one decoded at once, damaged or not.
+// decoded on a worker gives the same pixels as one decoded at once, damaged or not; so does one
+// streamed to the renderer band by band, which never holds its whole decoded pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -123,5 +125,76 @@ TEST_F(TextureTest, APictureDroppedWhileDecodingFreesWhatTheWorkerMade) {
     ASSERT_TRUE(ahead->decoding());
     ahead = nullptr;  // the leak checker of the sanitizer build sees pixels left behind
 }
+
+// Big enough for several bands; every pixel differs from its neighbours.
+SDL_Surface* bandedPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 900, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<uint8_t>(x);
+            p[1] = static_cast<uint8_t>(y);
+            p[2] = static_cast<uint8_t>(x * 3 + y * 5);
+            p[3] = 255;
+        }
+    return s;
+}
+
+// What the renderer draws of `picture` copied unblended at the top left, as RGBA rows.
+std::vector<uint8_t> drawnPixels(Texture* picture, int w, int h) {
+    SDL_Renderer* r = Renderer::sdl();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    if (SDL_Texture* t = picture->textureFor(r)) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        const SDL_Rect at{0, 0, w, h};
+        SDL_RenderCopy(r, t, nullptr, &at);
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    const SDL_Rect area{0, 0, w, h};
+    SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    return out;
+}
+
+class TextureStreamTest : public PixelTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(TextureStreamTest, StreamedBandByBandDrawsWhatAWholeUploadDraws) {
+    TempPicture file(std::string("mg-texture-stream-") + GetParam().name + ".png");
+    SDL_Surface* pixels = bandedPicture();
+    if (GetParam().damaged) {
+        // A PNG cut short half way: the rows it still has are no whole picture.
+        const std::string whole = file.path + ".whole";
+        ASSERT_EQ(IMG_SavePNG(pixels, whole.c_str()), 0);
+        std::filesystem::copy_file(whole, file.path);
+        std::filesystem::resize_file(file.path, std::filesystem::file_size(whole) / 2);
+        std::filesystem::remove(whole);
+    } else {
+        ASSERT_EQ(IMG_SavePNG(pixels, file.path.c_str()), 0);
+    }
+    SDL_FreeSurface(pixels);
+    Ptr<Texture> atOnce = Texture::fromFile(file.path, Size(900, 600));
+    Ptr<Texture> streamed = Texture::fromFile(file.path, Size(900, 600));
+    streamed->streamInBackground();
+    EXPECT_TRUE(streamed->decoding());
+    // A few frames take what is there; the first draw waits for the rest.
+    for (int frame = 0; frame < 3; ++frame) {
+        Renderer::prepareSome(streamed.get());
+        EXPECT_FALSE(streamed->holdsPixels());
+    }
+    const std::vector<uint8_t> drawn = drawnPixels(streamed.get(), 900, 600);
+    EXPECT_FALSE(streamed->decoding());
+    EXPECT_EQ(streamed->uploaded(), !GetParam().damaged);
+    EXPECT_FALSE(streamed->holdsPixels());
+    EXPECT_EQ(streamed->valid(), !GetParam().damaged);
+    const std::vector<uint8_t> expected = drawnPixels(atOnce.get(), 900, 600);
+    EXPECT_TRUE(drawn == expected);
+    if (!GetParam().damaged) {
+        EXPECT_EQ(drawn[(599 * 900 + 899) * 4 + 2], static_cast<uint8_t>(899 * 3 + 599 * 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TextureStreamTest,
+                         ::testing::Values(BackgroundCase{"picture", false}, BackgroundCase{"damaged", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
