@@ -64,6 +64,9 @@ ActionPtr FloatAway(float moveTime, Vec2 delta, float fadeTime);
 // Sequence({Wait(fadeDelay), FadeOut(fadeTime)}) on one node, frame for frame, as one action:
 // for the many water ripples of a battle.
 ActionPtr SpreadAndFade(float scaleTime, float sx, float sy, float fadeDelay, float fadeTime, CallFn atScaleEnd);
+// The same as Sequence({Together({MoveTo(moveTime, to), ScaleTo(scaleTime, sx, sy)}), Call(atEnd)}),
+// frame for frame, as one action: for the many shots in flight.
+ActionPtr Flight(float moveTime, Vec2 to, float scaleTime, float sx, float sy, CallFn atEnd);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate

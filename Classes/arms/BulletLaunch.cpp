@@ -48,13 +48,19 @@ void Bullet::fly(const Ptr<Sprite>& picture, int z, const Ptr<Action>& flight) {
     picture->run(Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
 }
 
+void Bullet::flyScaling(const Ptr<Sprite>& picture, int z, float moveTime, Vec2 to, float scaleTime, float sx, float sy) {
+    scene->addToField(picture, z);
+    sprites.push_back(picture);
+    picture->run(Flight(moveTime, to, scaleTime, sx, sy, [this](Node* n) { removeBullet(n); }));
+}
+
 void Bullet::flyGrowing(const char* file, Vec2 from, Vec2 towards, Vec2 to, float time, int z) {
     Ptr<Sprite> s = Sprite::createWithFile(file);
     s->setAnchor({1, 0.5f});
     s->setPosition(from);
     s->setRotation(facing(from, towards));
     s->setScale(0.2f);
-    fly(s, z, Together({MoveTo(time, to), ScaleTo(time / 2, 0.8f)}));
+    flyScaling(s, z, time, to, time / 2, 0.8f, 0.8f);
 }
 
 void Bullet::launchShotgun() {
@@ -134,7 +140,7 @@ void Bullet::launchFireballs() {
         }
         s->setPosition(from);
         const Vec2 end(aimPoint.x + dx[i], aimPoint.y + dy[i]);
-        fly(s, 80 + i, Together({MoveTo(time, end), ScaleTo(time, static_cast<float>(sx[i]), static_cast<float>(sy[i]))}));
+        flyScaling(s, 80 + i, time, end, time, static_cast<float>(sx[i]), static_cast<float>(sy[i]));
     }
 }
 
@@ -156,7 +162,7 @@ void Bullet::launchGunshot() {
     s->setRotation(-facing(source, end));
     s->setScale(0.2f);
     const float time = distance(source, end) / 1200;
-    fly(s, 80, Together({MoveTo(time, end), ScaleTo(time / 2, 0.8f)}));
+    flyScaling(s, 80, time, end, time / 2, 0.8f, 0.8f);
 }
 
 // The ball charges for 1 s, then rolls on to the house; it would fade 1.5 s after arriving.
