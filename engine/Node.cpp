@@ -287,6 +287,7 @@ void Node::compactTimers() {
 }
 
 void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out) {
+    if (!hasTimers_) return;
     if (!firingTimers_) compactTimers();
     for (size_t i = 0; i < timers_.size(); ++i) {
         Timer& t = timers_[i];
@@ -363,6 +364,7 @@ void Node::onExit() {
 }
 
 void Node::updateBusy() {
+    hasTimers_ = !timers_.empty();
     const bool busy = hasActionsOrTimers();
     if (busy == (busySlot_ != BusyNodes::kNone)) return;
     if (busy) {

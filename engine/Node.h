@@ -241,18 +241,22 @@ private:
     bool steppingActions_ = false;
     bool firingTimers_ = false;
     bool running_ = false;
-    bool isScene_ = false;
+    bool hasTimers_ = false;  // timers_ is not empty: the timers pass need not read it otherwise
     Node* parent_ = nullptr;
     Scene* enteredScene_ = nullptr;  // the scene whose onEnter reached this node, while running
     InlineList<Ptr<Action>, 2> actions_;
     std::vector<Ptr<Node>> children_;
     std::vector<Timer> timers_;
     bool childrenDirty_ = false;
+    bool isScene_ = false;
     int tag_ = kNoTag;
     int z_ = 0;
     uint64_t arrival_ = 0;
     uint32_t busySlot_ = UINT32_MAX;  // place in BusyNodes, or none
 
+    // What actions set most (a move, a fade) share a line.
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;
@@ -263,8 +267,6 @@ private:
     mutable bool transformDirty_ = true;
     mutable Affine local_;
 
-    bool visible_ = true;
-    uint8_t opacity_ = 255;
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = false;
