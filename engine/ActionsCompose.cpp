@@ -6,6 +6,7 @@
 
 #include "Actions.h"
 #include "Node.h"
+#include "PhasedAction.h"
 #include "Sprite.h"
 
 namespace engine {
@@ -105,12 +106,7 @@ class CallAction : public InstantAction {
 public:
     explicit CallAction(CallFn fn) : fn_(std::move(fn)) {}
     ActionPtr clone() const override { return make<CallAction>(fn_); }
-    void fire() override {
-        if (!fn_) return;
-        CallFn fn = fn_;  // the callback may stop and free this action
-        Ptr<Node> keep(target_);
-        fn(keep.get());
-    }
+    void fire() override { callBack(fn_, target_); }
 
 private:
     CallFn fn_;

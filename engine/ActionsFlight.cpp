@@ -9,15 +9,16 @@
 #include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
+#include "PhasedAction.h"
 
 namespace engine {
 
 namespace {
 
-class FlightAction : public FiniteAction {
+class FlightAction : public PhasedAction {
 public:
     FlightAction(float moveTime, Vec2 to, float scaleTime, float sx, float sy, CallFn fn)
-        : FiniteAction((0.0f + std::max(std::max(0.0f, moveTime), scaleTime)) + 0.0f), move_(moveTime), scale_(scaleTime),
+        : PhasedAction((0.0f + std::max(std::max(0.0f, moveTime), scaleTime)) + 0.0f), move_(moveTime), scale_(scaleTime),
           flight_(std::max(std::max(0.0f, moveTime), scaleTime)), to_(to), sx_(sx), sy_(sy), fn_(std::move(fn)) {}
     ActionPtr clone() const override { return make<FlightAction>(move_, to_, scale_, sx_, sy_, fn_); }
     void start(Node* t) override {
@@ -25,23 +26,12 @@ public:
         phase_ = kFlightDue;
         moving_ = scaling_ = true;
     }
-    bool advance(float dt) override {
-        if (!running_) return true;
-        elapsed_ += dt;
-        seek(elapsed_);
-        if (running_ && phase_ == kDone) {
-            leftover_ = elapsed_ - duration_;
-            done_ = true;
-            running_ = false;
-        }
-        return done_;
-    }
-    void update(float t) override { seek(t * duration_); }
 
 private:
     enum Phase { kFlightDue, kFlying, kCallDue, kDone };
 
-    void seek(float time) {
+    bool chainDone() const override { return phase_ == kDone; }
+    void seek(float time) override {
         if (phase_ == kFlightDue) {
             // The together starts its members: the move and the scale take their start values.
             start_ = previous_ = target_->position();
@@ -60,11 +50,7 @@ private:
         }
         if (phase_ == kCallDue) {
             phase_ = kDone;
-            if (fn_) {
-                CallFn fn = fn_;  // the callback may stop and free this action
-                Ptr<Node> keep(target_);
-                fn(keep.get());
-            }
+            callBack(fn_, target_);
         }
     }
     // The together at fraction t of its time: each member at its own fraction, a member shorter

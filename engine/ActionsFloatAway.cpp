@@ -6,15 +6,16 @@
 #include "Actions.h"
 #include "FloatAwayMotion.h"
 #include "Node.h"
+#include "PhasedAction.h"
 
 namespace engine {
 
 namespace {
 
-class FloatAwayAction : public FiniteAction {
+class FloatAwayAction : public PhasedAction {
 public:
     FloatAwayAction(float moveTime, Vec2 delta, float fadeTime)
-        : FiniteAction(((0.0f + moveTime) + fadeTime) + 0.0f), motion_(moveTime, delta, fadeTime) {}
+        : PhasedAction(((0.0f + moveTime) + fadeTime) + 0.0f), motion_(moveTime, delta, fadeTime) {}
     ActionPtr clone() const override { return make<FloatAwayAction>(motion_.moveTime(), motion_.delta(), motion_.fadeTime()); }
     ActionPtr reverse() const override {
         const Vec2 d = motion_.delta();
@@ -24,21 +25,10 @@ public:
         FiniteAction::start(t);
         motion_.restart();
     }
-    bool advance(float dt) override {
-        if (!running_) return true;
-        elapsed_ += dt;
-        seek(elapsed_);
-        if (running_ && motion_.done()) {
-            leftover_ = elapsed_ - duration_;
-            done_ = true;
-            running_ = false;
-        }
-        return done_;
-    }
-    void update(float t) override { seek(t * duration_); }
 
 private:
-    void seek(float time) {
+    bool chainDone() const override { return motion_.done(); }
+    void seek(float time) override {
         if (!motion_.seek(target_, time)) return;
         // Removing with cleanup stops this action; then it must not touch the node again.
         Ptr<Node> keep(target_);

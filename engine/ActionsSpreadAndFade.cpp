@@ -10,6 +10,7 @@
 #include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
+#include "PhasedAction.h"
 
 namespace engine {
 
@@ -69,11 +70,7 @@ private:
         }
         if (scalePhase_ == kCallDue) {
             scalePhase_ = kScaleDone;
-            if (fn_) {
-                CallFn fn = fn_;  // the callback may stop and free this action
-                Ptr<Node> keep(target_);
-                fn(keep.get());
-            }
+            callBack(fn_, target_);
         }
     }
     // Sequence({Wait(fadeDelay), FadeOut(fadeTime)}) at the same elapsed time.
