@@ -67,6 +67,9 @@ ActionPtr SpreadAndFade(float scaleTime, float sx, float sy, float fadeDelay, fl
 // The same as Sequence({Together({MoveTo(moveTime, to), ScaleTo(scaleTime, sx, sy)}), Call(atEnd)}),
 // frame for frame, as one action: for the many shots in flight.
 ActionPtr Flight(float moveTime, Vec2 to, float scaleTime, float sx, float sy, CallFn atEnd);
+// The same as Sequence({Repeat(Sequence({PlayFrames(frames), Call(perTick[0]), Call(perTick[1]),
+// ...}), times), Call(atEnd)}), frame for frame, as one action: for the many flames of a battle.
+ActionPtr TickingFrames(const Ptr<FrameList>& frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate

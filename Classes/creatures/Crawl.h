@@ -100,7 +100,7 @@ public:
     engine::Ptr<engine::Action> walkAction;
     engine::Ptr<engine::Action> deadAnim;
     engine::Ptr<engine::Action> shockAnim;
-    engine::Ptr<engine::Action> fireAnim;
+    engine::Ptr<engine::FrameList> fireFrames;
     engine::Ptr<engine::Action> muzzleAnim;
     engine::Ptr<engine::Action> nianStandAnim;
     engine::Ptr<engine::Action> nianAttackAnim2;
@@ -140,7 +140,7 @@ private:
     // --- hits and effects ---
     void diesNow();
     void catchFire();
-    void startFire(const engine::Ptr<engine::Action>& tick, void (Crawl::*endFn)());
+    void startFire(const engine::Ptr<engine::FrameList>& flames, void (Crawl::*endFn)());
     void removeFire();
     void fireLast();
     void fireCallBack();

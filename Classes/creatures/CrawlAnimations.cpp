@@ -34,7 +34,7 @@ ActionPtr walkCycle(Crawl* creature, const Ptr<FrameList>& cycle) {
 }  // namespace
 
 void Crawl::prepareAnimations(bool transformed) {
-    fireAnim = PlayFrames(effectFrames("bigFire", 3, 0.1f));
+    fireFrames = effectFrames("bigFire", 3, 0.1f);
     if (species == kNian) {
         prepareNianAnimations();
         return;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFireTicks = 20;
 }  // namespace
 
-void Crawl::startFire(const ActionPtr& tick, void (Crawl::*endFn)()) {
+void Crawl::startFire(const Ptr<FrameList>& flames, void (Crawl::*endFn)()) {
     auto* fire = dynamic_cast<Sprite*>(child(kFireTag));
     if (!fire) {
         // Behind the creature, rising from its middle, as tall as the creature.
@@ -29,8 +29,9 @@ void Crawl::startFire(const ActionPtr& tick, void (Crawl::*endFn)()) {
     }
     burning = true;
     fire->stopAllActions();
-    auto oneTick = Sequence({tick, callOn(this, &Crawl::fireLast), callOn(this, &Crawl::fireVoice)});
-    fire->run(Sequence({Repeat(oneTick, kFireTicks), callOn(this, endFn)}));
+    // Each tick plays the flames, then deals its share of damage, then crackles.
+    auto call = [this](void (Crawl::*fn)()) { return [this, fn](Node*) { (this->*fn)(); }; };
+    fire->run(TickingFrames(flames, kFireTicks, {call(&Crawl::fireLast), call(&Crawl::fireVoice)}, call(endFn)));
 }
 
 void Crawl::removeFire() {
@@ -64,7 +65,7 @@ void Crawl::catchFire() {
         thaw();
         walk();
     }
-    startFire(fireAnim, &Crawl::fireCallBack);
+    startFire(fireFrames, &Crawl::fireCallBack);
 }
 
 void Crawl::burn(int itemIndex, int itemKind) {
@@ -86,7 +87,7 @@ void Crawl::burn(int itemIndex, int itemKind) {
     }
     Battlefield* game = battle();
     burningItem = game ? game->itemAt(itemIndex) : nullptr;
-    startFire(fireAnim, &Crawl::burnCallBack);
+    startFire(fireFrames, &Crawl::burnCallBack);
     setRed();
 }
 
@@ -106,6 +107,6 @@ void Crawl::burnBB() {
     }
     // The ground fire burns in small flames: 0.4 s a tick, 8 s in all.
     auto flames = FrameList::fromNames({"smallFire0.png", "smallFire1.png", "smallFire2.png", "smallFire3.png"}, 0.1f);
-    startFire(PlayFrames(flames), &Crawl::burnBBCallBack);
+    startFire(flames, &Crawl::burnBBCallBack);
     setRed();
 }
