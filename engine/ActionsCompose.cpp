@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "Actions.h"
+#include "InlineList.h"
 #include "Node.h"
 #include "PhasedAction.h"
 #include "Sprite.h"
@@ -18,33 +18,7 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 // The members of a sequence or a together. Up to four live inside the action itself, so a
 // frame's advance meets no separate list on the heap; a longer list lives in one block. The
 // list is built once and never moves.
-class Members {
-public:
-    explicit Members(std::vector<ActionPtr> v) : size_(v.size()) {
-        if (size_ > kInline) {
-            heap_ = std::make_unique<ActionPtr[]>(size_);
-            data_ = heap_.get();
-        }
-        for (size_t i = 0; i < size_; ++i) data_[i] = std::move(v[i]);
-    }
-    Members(const Members&) = delete;
-    Members& operator=(const Members&) = delete;
-
-    size_t size() const { return size_; }
-    ActionPtr& operator[](size_t i) { return data_[i]; }
-    const ActionPtr& operator[](size_t i) const { return data_[i]; }
-    ActionPtr* begin() { return data_; }
-    ActionPtr* end() { return data_ + size_; }
-    const ActionPtr* begin() const { return data_; }
-    const ActionPtr* end() const { return data_ + size_; }
-
-private:
-    static constexpr size_t kInline = 4;
-    ActionPtr inline_[kInline];
-    std::unique_ptr<ActionPtr[]> heap_;
-    ActionPtr* data_ = inline_;
-    size_t size_;
-};
+using Members = InlineList<ActionPtr, 4>;
 
 // Which members of a together have finished: bits in the action for the first 64 members.
 class Finished {

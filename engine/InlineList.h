@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ template <class T, size_t N>
 class InlineList {
 public:
     InlineList() = default;
+    explicit InlineList(std::vector<T> items) {
+        for (T& item : items) push_back(std::move(item));
+    }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
     ~InlineList() {
