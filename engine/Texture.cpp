@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
 #include <map>
 #include <set>
 
@@ -158,10 +157,6 @@ bool Texture::uploadSome(SDL_Renderer* renderer, bool wait) {
     if (!bands_->done()) return false;
     bands_.reset();
     return true;
-}
-
-bool Texture::pixelsReady() const {
-    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::decode() {

@@ -66,9 +66,6 @@ public:
     bool decoding() const { return pending_.valid() || bands_ != nullptr; }
     // True while a decode started by streamInBackground is not whole on the renderer.
     bool streaming() const { return bands_ != nullptr; }
-    // True when reading the pixels would not wait for a worker (its decode has finished, or
-    // none is running).
-    bool pixelsReady() const;
     // True while the decoded pixels are in memory.
     bool holdsPixels() const { return surface_ != nullptr; }
     // True once uploaded to a renderer (or a render target).
