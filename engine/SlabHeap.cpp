@@ -65,6 +65,13 @@ Slab* freshSlab(State& s) {
     return slab;
 }
 
+// A slab whose last object is gone: kept for reuse, or freed when enough are kept.
+void retire(State& s, Slab* slab) {
+    --s.inUse;
+    if (s.spare.size() < kSpareSlabs) s.spare.push_back(slab);
+    else std::free(slab);
+}
+
 size_t rounded(size_t bytes) { return (bytes + kAlign - 1) / kAlign * kAlign; }
 
 // Where the next object of `need` bytes goes: objects of two lines or more start a cache line,
@@ -84,11 +91,7 @@ void* SlabHeap::allocate(size_t bytes) {
         Slab* old = s.current;
         s.current = freshSlab(s);
         // The slab left behind is freed by its last release; if it is already empty, now.
-        if (old && old->live == 0) {
-            --s.inUse;
-            if (s.spare.size() < kSpareSlabs) s.spare.push_back(old);
-            else std::free(old);
-        }
+        if (old && old->live == 0) retire(s, old);
     }
     Slab* slab = s.current;
     const size_t at = placeIn(slab, need);
@@ -112,9 +115,7 @@ void SlabHeap::release(void* p, size_t bytes) {
         slab->used = kHeader;  // empty: start again from the front, where the lines are warm
         return;
     }
-    --s.inUse;
-    if (s.spare.size() < kSpareSlabs) s.spare.push_back(slab);
-    else std::free(slab);
+    retire(s, slab);
 }
 
 size_t SlabHeap::slabsInUse() { return state().inUse; }
