@@ -67,6 +67,10 @@ void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
     state.counters["stepP99Us"] = stepsUs[stepsUs.size() * 99 / 100];
 }
 
+// The timed step, in a function of its own so that a cache simulator can count just these
+// steps (valgrind --toggle-collect='*timedStep*'), not the set-up's.
+[[gnu::noinline]] void timedStep() { App::get().step(); }
+
 // One played frame: step, then draw; the step alone is timed.
 void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
     Game* g = heaviestBattle();
@@ -77,7 +81,7 @@ void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
         bench::keepBarrelsBurning(g, step++);
         if (step % 30 == 0) bench::makeTough(g);
         const auto t0 = std::chrono::steady_clock::now();
-        App::get().step();
+        timedStep();
         const auto t1 = std::chrono::steady_clock::now();
         Renderer::drawFrame();
         most = std::max(most, Renderer::lastFrameTimes().batches);
