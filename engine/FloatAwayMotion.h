@@ -28,6 +28,8 @@ public:
     // removed: the caller removes it (which may end the caller).
     bool seek(Node* target, float time);
     bool done() const { return phase_ == kDone; }
+    // The time at which seek first says the node is due to be removed: the rise, then the fade.
+    float endTime() const { return (0.0f + move_) + fade_; }
 
 private:
     // Where the sequence's cursor would be: a member due to start, or running.

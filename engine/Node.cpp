@@ -438,4 +438,9 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpac
     if (holds) ctx.list.closeUnderlay();
 }
 
+void Node::settleTree() {
+    settle();
+    for (const auto& c : children_) c->settleTree();
+}
+
 }  // namespace engine

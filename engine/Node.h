@@ -190,6 +190,11 @@ public:
     virtual void draw(DrawContext& ctx, const Affine& world, uint8_t opacity, Color3B color);
     // Draws this node and its subtree in draw order.
     virtual void visit(DrawContext& ctx, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor);
+    // A node that keeps its children's shown state lazily (FloatAwayGroup) brings it up to date
+    // here. Drawing does so itself; whatever else reads a whole tree (the scene dump) calls
+    // settleTree first.
+    virtual void settle() {}
+    void settleTree();
 
     // Engine internals: used by App to run a frame.
     void advanceActions(float dt, uint64_t frame);

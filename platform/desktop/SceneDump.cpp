@@ -85,7 +85,8 @@ void write(std::string& out, const engine::Node& n) {
 
 }  // namespace
 
-std::string dumpNode(const engine::Node& node) {
+std::string dumpNode(engine::Node& node) {
+    node.settleTree();
     std::string out;
     write(out, node);
     return out;
@@ -97,6 +98,7 @@ std::string dumpScenes() {
     for (const auto& s : engine::App::get().scenes()) {
         if (!first) out += ",";
         first = false;
+        s->settleTree();
         write(out, *s);
     }
     out += "]}\n";

@@ -12,7 +12,7 @@ class Node;
 
 namespace desktop {
 
-std::string dumpNode(const engine::Node& node);
+std::string dumpNode(engine::Node& node);
 std::string dumpScenes();
 
 }  // namespace desktop

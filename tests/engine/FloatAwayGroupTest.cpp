@@ -1,5 +1,6 @@
-// A group's members must float away exactly as FloatAway run on each of them would: the same
-// positions and opacities to the last bit, first moved in the frame after they were added,
+// A group's members must float away exactly as FloatAway run on each of them would: once
+// settled (as drawing does), the same positions and opacities to the last bit, however many
+// frames passed since the last settling; first moved in the frame after they were added,
 // removed in the same frame. The group is idle once its last member has gone.
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "EngineFixture.h"
 #include "FloatAwayGroup.h"
 #include "Node.h"
+#include "PixelFixture.h"
 
 using namespace engine;
 
@@ -24,6 +26,7 @@ struct GroupCase {
     std::string name;
     std::vector<Arrival> arrivals;
     int nudgeFrame;  // frame in which every node is moved by (3, -2); -1 for none
+    int settleEvery;  // frames between settlings (and comparisons)
 };
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
@@ -49,19 +52,25 @@ TEST_P(FloatAwayGroupTest, MembersMatchFloatAwayRunOnEachFrameForFrame) {
             alone.back()->run(FloatAway(0.5f, {0, 50}, 0.3f));
             group->add(members.back());
         }
-        if (frame == c.nudgeFrame)
+        if (frame == c.nudgeFrame) {
+            group->settle();  // whoever reads a member settles the group first
             for (auto& n : members) n->setPosition(n->position() + Vec2(3, -2));
-        if (frame == c.nudgeFrame)
             for (auto& n : alone) n->setPosition(n->position() + Vec2(3, -2));
+        }
         frames(1);
+        // Removal does not wait for settling.
+        for (size_t i = 0; i < alone.size(); ++i)
+            ASSERT_EQ(members[i]->parent() == nullptr, alone[i]->parent() == nullptr)
+                << "member " << i << ", frame " << frame;
+        const bool allGone = frame > 0 && group->floating() == 0;
+        if (frame % c.settleEvery != 0 && !allGone) continue;
+        scene->settleTree();
         for (size_t i = 0; i < alone.size(); ++i) {
             ASSERT_EQ(members[i]->position().x, alone[i]->position().x) << "member " << i << ", frame " << frame;
             ASSERT_EQ(members[i]->position().y, alone[i]->position().y) << "member " << i << ", frame " << frame;
             ASSERT_EQ(members[i]->opacity(), alone[i]->opacity()) << "member " << i << ", frame " << frame;
-            ASSERT_EQ(members[i]->parent() == nullptr, alone[i]->parent() == nullptr)
-                << "member " << i << ", frame " << frame;
         }
-        if (frame > 0 && group->floating() == 0) break;
+        if (allGone) break;
     }
     EXPECT_LT(frame, 200) << "the members never went";
     EXPECT_TRUE(group->children().empty());
@@ -70,11 +79,15 @@ TEST_P(FloatAwayGroupTest, MembersMatchFloatAwayRunOnEachFrameForFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatAwayGroupTest,
-    ::testing::Values(GroupCase{"One", {{0, {17.25f, 40.5f}, 255}}, -1},
+    ::testing::Values(GroupCase{"One", {{0, {17.25f, 40.5f}, 255}}, -1, 1},
                       GroupCase{"TwoInOneFrameThenALateOne",
-                                {{0, {1, 2}, 255}, {0, {30.5f, -4}, 128}, {20, {9, 9}, 200}}, -1},
-                      GroupCase{"OneAfterTheGroupWentIdle", {{0, {1, 2}, 255}, {60, {5, 6}, 255}}, -1},
-                      GroupCase{"NudgedWhileRising", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10}),
+                                {{0, {1, 2}, 255}, {0, {30.5f, -4}, 128}, {20, {9, 9}, 200}}, -1, 1},
+                      GroupCase{"SettledEveryThirdFrame",
+                                {{0, {1, 2}, 255}, {0, {30.5f, -4}, 128}, {20, {9, 9}, 200}}, -1, 3},
+                      GroupCase{"SettledOnlyOnceTheyAreGone", {{0, {1, 2}, 255}, {7, {3, 4}, 90}}, -1, 1000},
+                      GroupCase{"OneAfterTheGroupWentIdle", {{0, {1, 2}, 255}, {60, {5, 6}, 255}}, -1, 1},
+                      GroupCase{"NudgedWhileRising", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10, 1},
+                      GroupCase{"NudgedAndSettledEveryFifthFrame", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10, 5}),
     [](const ::testing::TestParamInfo<GroupCase>& i) { return i.param.name; });
 
 // A member taken away by other code meanwhile is let go without harm.
@@ -90,6 +103,26 @@ TEST_F(EngineTest, AFloatAwayMemberRemovedByOthersIsLetGo) {
     frames(60);
     EXPECT_EQ(group->floating(), 0u);
     EXPECT_EQ(group->runningActions(), 0u);
+}
+
+// Frames only count the members' time; drawing brings them to it.
+using FloatAwayGroupDrawTest = PixelTest;
+TEST_F(FloatAwayGroupDrawTest, DrawingBringsTheMembersToTheirTime) {
+    auto scene = runScene();
+    auto group = FloatAwayGroup::create(0.5f, {0, 50}, 0.3f);
+    scene->addChild(group);
+    auto member = Node::create(), alone = Node::create();
+    member->setPosition(10, 20);
+    alone->setPosition(10, 20);
+    group->add(member);
+    scene->addChild(alone);
+    alone->run(FloatAway(0.5f, {0, 50}, 0.3f));
+    frames(40);  // into the fade
+    EXPECT_EQ(member->position(), Vec2(10, 20)) << "moved before it was drawn";
+    drawFrame();
+    EXPECT_EQ(member->position(), alone->position());
+    EXPECT_EQ(member->opacity(), alone->opacity());
+    EXPECT_LT(member->opacity(), 255);
 }
 
 }  // namespace
@@ -108,10 +141,13 @@ TEST_F(EngineTest, AMemberAddedDuringAFrameFirstMovesInTheNext) {
     group->add(first);
     frames(1);
     caller->run(Call([&](Node*) { group->add(second); }));
+    group->settle();
     const Vec2 firstBefore = first->position();
     frames(1);
+    group->settle();
     EXPECT_NE(first->position(), firstBefore) << "the member already floating did not move";
     EXPECT_EQ(second->position(), Vec2(0, 0)) << "moved in the frame it was added";
     frames(1);
+    group->settle();
     EXPECT_GT(second->position().y, 0) << "not moving in the frame after";
 }
