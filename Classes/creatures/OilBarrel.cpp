@@ -60,8 +60,9 @@ void OilBarrel::explode() {
         const float angle = static_cast<float>(i) * 3.14159265f / 10;
         const float rx = static_cast<float>(100 + lrand48() % 100) * std::cos(angle);
         const float ry = static_cast<float>(100 + lrand48() % 100) * std::sin(angle);
-        // The flames outlive the barrel, so they remove themselves.
-        flame->run(Sequence({MoveBy(0.4f, {rx, ry}), RemoveSelf()}));
+        // The flames outlive the barrel, so they remove themselves: out along the ray, then
+        // gone with no fade (one action, not a sequence of two: a burning field holds dozens).
+        flame->run(FloatAway(0.4f, {rx, ry}, 0));
         game->addToField(flame, z());
     }
 
