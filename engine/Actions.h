@@ -70,6 +70,9 @@ ActionPtr Flight(float moveTime, Vec2 to, float scaleTime, float sx, float sy, C
 // The same as Sequence({Repeat(Sequence({PlayFrames(frames), Call(perTick[0]), Call(perTick[1]),
 // ...}), times), Call(atEnd)}), frame for frame, as one action: for the many flames of a battle.
 ActionPtr TickingFrames(const Ptr<FrameList>& frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd);
+// The same as Sequence({Repeat(PlayFrames(frames), times), Call(atEnd)}), frame for frame, as one
+// action: for the walk cycles of a battle's many creatures.
+ActionPtr FramesThen(const Ptr<FrameList>& frames, unsigned times, CallFn atEnd);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate

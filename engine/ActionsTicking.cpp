@@ -4,6 +4,8 @@
 // frame. The arithmetic is the composition's, step for step: the outer time handed to the repeat
 // as a fraction, the repeat's count and the pass's own fraction, the frame index from that, the
 // calls of a pass in order, each pass starting its frames afresh (its first frame shown again).
+// FramesThen is the same without the per-tick calls and without the inner sequence: a walker's
+// step, Sequence({Repeat(PlayFrames(frames), times), Call(atEnd)}), which a Forever repeats.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,10 +21,11 @@ namespace {
 
 class TickingFramesAction : public PhasedAction {
 public:
-    TickingFramesAction(Ptr<FrameList> frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd)
+    // `bare`: the repeat holds the frames themselves, not a sequence of the frames and calls.
+    TickingFramesAction(Ptr<FrameList> frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd, bool bare)
         : PhasedAction(passTime(frames) * static_cast<float>(times)), frames_(std::move(frames)), times_(times),
-          pass_(passTime(frames_)), perTick_(std::move(perTick)), atEnd_(std::move(atEnd)) {}
-    ActionPtr clone() const override { return make<TickingFramesAction>(frames_, times_, perTick_, atEnd_); }
+          pass_(passTime(frames_)), perTick_(std::move(perTick)), atEnd_(std::move(atEnd)), bare_(bare) {}
+    ActionPtr clone() const override { return make<TickingFramesAction>(frames_, times_, perTick_, atEnd_, bare_); }
     void start(Node* t) override {
         PhasedAction::start(t);
         sprite_ = dynamic_cast<Sprite*>(t);
@@ -87,6 +90,10 @@ private:
             showAt(0);
             step_ = kShowing;
         }
+        if (bare_) {
+            showAt(t);  // the frames are the pass: its fraction is theirs, with no calls after
+            return;
+        }
         if (step_ == kShowing) {
             if (time < pass_) {
                 showAt(pass_ > 0 ? time / pass_ : 1);
@@ -117,6 +124,7 @@ private:
     float pass_;
     std::vector<CallFn> perTick_;
     CallFn atEnd_;
+    bool bare_;
     Sprite* sprite_ = nullptr;
     Phase phase_ = kRepeating;
     bool repeatStarted_ = false;
@@ -128,7 +136,11 @@ private:
 }  // namespace
 
 ActionPtr TickingFrames(const Ptr<FrameList>& frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd) {
-    return make<TickingFramesAction>(frames, times, std::move(perTick), std::move(atEnd));
+    return make<TickingFramesAction>(frames, times, std::move(perTick), std::move(atEnd), false);
+}
+
+ActionPtr FramesThen(const Ptr<FrameList>& frames, unsigned times, CallFn atEnd) {
+    return make<TickingFramesAction>(frames, times, std::vector<CallFn>{}, std::move(atEnd), true);
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ Ptr<FrameList> effectFrames(const char* stem, int count, float delay) {
 
 // A walk cycle played twice, then the walk sound, for ever.
 ActionPtr walkCycle(Crawl* creature, const Ptr<FrameList>& cycle) {
-    return Forever(Sequence({Repeat(PlayFrames(cycle), 2), Call([creature](Node*) { creature->walkVoice(); })}));
+    return Forever(FramesThen(cycle, 2, [creature](Node*) { creature->walkVoice(); }));
 }
 }  // namespace
 

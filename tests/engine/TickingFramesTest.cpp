@@ -1,6 +1,7 @@
 // TickingFrames must do frame for frame what a flame's composition does: a repeat of the frames
 // and the per-tick calls, then a closing call. The same frame shown on every frame, the calls in
 // the same frames and order, and nothing more once a call has stopped or removed the flame.
+// FramesThen, repeated for ever, must do what a walker's step cycle does in the same way.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -65,7 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TickingFramesTest,
     ::testing::Values(TickCase{"BigFlame", 3, 0.1f, 20, 0}, TickCase{"GroundFire", 4, 0.1f, 20, 0},
                       TickCase{"TicksShorterThanAFrame", 2, 0.005f, 6, 0}, TickCase{"RemovedOnTheThirdTick", 3, 0.1f, 20, 3},
-                      TickCase{"NoTicks", 3, 0.1f, 0, 0}, TickCase{"NoFrames", 0, 0.1f, 4, 0}),
+                      TickCase{"NoTicks", 3, 0.1f, 0, 0}, TickCase{"NoFrames", 0, 0.1f, 4, 0},
+                      TickCase{"WalkTwice", 4, 0.2f, 2, 0}, TickCase{"WalkOfSixRemovedOnTheFifthStep", 6, 0.2f, 2, 5}),
     [](const ::testing::TestParamInfo<TickCase>& i) { return i.param.name; });
+
+// The walk cycle: Forever of the frames played `times` times, then a call (the step's sound);
+// stopOnTick here is the call that removes the walker.
+TEST_P(TickingFramesTest, FramesThenForeverMatchesTheWalkCycleFrameForFrame) {
+    const TickCase& c = GetParam();
+    auto texture = Texture::fromPixels(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
+    auto cycle = FrameList::create(c.delay);
+    for (int i = 0; i < c.frameCount; ++i) cycle->addFrame(make<Frame>(texture, Rect(0, 0, 4, 4), "walk" + std::to_string(i)));
+    auto scene = runScene();
+    auto composed = Sprite::create(), fused = Sprite::create();
+    int composedCalls = 0, fusedCalls = 0;
+    auto step = [&c](int& calls) {
+        return [&calls, &c](Node* n) {
+            if (++calls == c.stopOnTick) n->removeFromParent();
+        };
+    };
+    for (auto& s : {composed, fused}) scene->addChild(s);
+    composed->run(Forever(Sequence({Repeat(PlayFrames(cycle), c.times), Call(step(composedCalls))})));
+    fused->run(Forever(FramesThen(cycle, c.times, step(fusedCalls))));
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        ASSERT_EQ(fused->frame(), composed->frame()) << "frame " << frame;
+        ASSERT_EQ(fusedCalls, composedCalls) << "frame " << frame;
+        ASSERT_EQ(fused->parent() == nullptr, composed->parent() == nullptr) << "frame " << frame;
+    }
+    if (c.frameCount > 0 && c.times > 0) {
+        EXPECT_GT(composedCalls, 0);
+    }
+}
 
 }  // namespace
