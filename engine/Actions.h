@@ -73,6 +73,9 @@ ActionPtr TickingFrames(const Ptr<FrameList>& frames, unsigned times, std::vecto
 // The same as Sequence({Repeat(PlayFrames(frames), times), Call(atEnd)}), frame for frame, as one
 // action: for the walk cycles of a battle's many creatures.
 ActionPtr FramesThen(const Ptr<FrameList>& frames, unsigned times, CallFn atEnd);
+// The same as Sequence({FadeIn(fadeIn), Wait(hold), FadeOut(fadeOut), Hide()}), frame for frame,
+// as one action: for the health bars of the many creatures a battle hits.
+ActionPtr Flash(float fadeIn, float hold, float fadeOut);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate
