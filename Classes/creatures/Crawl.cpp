@@ -186,7 +186,7 @@ void Crawl::showBlood() {
     }
     bar->stopAllActions();
     bar->setVisible(true);
-    bar->run(Sequence({FadeIn(0.1f), Wait(0.5f), FadeOut(0.3f), Hide()}));
+    bar->run(Flash(0.1f, 0.5f, 0.3f));  // in, held, out, then hidden
 }
 
 void Crawl::setRed() {
