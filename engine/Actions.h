@@ -76,6 +76,9 @@ ActionPtr FramesThen(const Ptr<FrameList>& frames, unsigned times, CallFn atEnd)
 // The same as Sequence({FadeIn(fadeIn), Wait(hold), FadeOut(fadeOut), Hide()}), frame for frame,
 // as one action: for the health bars of the many creatures a battle hits.
 ActionPtr Flash(float fadeIn, float hold, float fadeOut);
+// The same as Sequence({ScaleTo(firstTime, first), ScaleTo(secondTime, second)}), frame for frame,
+// as one action: for the ripples that pulse under every walker.
+ActionPtr ScaleToThen(float firstTime, float first, float secondTime, float second);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate
