@@ -125,7 +125,7 @@ void Crawl::addRipple() {
     ripple->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
     ripple->setPosition(look.offset.x + width() / 2, look.offset.y);
     ripple->setScale(look.small);
-    ripple->run(Forever(Sequence({ScaleTo(0.5f, look.big), ScaleTo(0.5f, look.small)})));
+    ripple->run(Forever(ScaleToThen(0.5f, look.big, 0.5f, look.small)));
     addChild(ripple, -1, kRippleTag);
 }
 
