@@ -39,10 +39,16 @@ void Node::addChild(Ptr<Node> child, int z, int tag) {
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
     child->setParent(this);
-    // Keep children sorted by (z, arrival): insert after every sibling of lower or equal z.
-    auto it = std::upper_bound(children_.begin(), children_.end(), z,
-                               [](int zv, const Ptr<Node>& n) { return zv < n->z_; });
-    children_.insert(it, child);
+    // Keep children sorted by (z, arrival): insert after every sibling of lower or equal z. Most
+    // come at the top (hit numbers, shots, ripples), so the last sibling is asked first: a search
+    // would read a dozen siblings of a crowded battle, all out of the cache.
+    if (children_.empty() || children_.back()->z_ <= z) {
+        children_.push_back(child);
+    } else {
+        auto it = std::upper_bound(children_.begin(), children_.end(), z,
+                                   [](int zv, const Ptr<Node>& n) { return zv < n->z_; });
+        children_.insert(it, child);
+    }
     if (running_) child->onEnter();
 }
 
