@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "Files.h"
 #include "Log.h"
@@ -14,8 +15,10 @@ std::map<std::string, Ptr<Texture>>& sheetPictures() {
     static std::map<std::string, Ptr<Texture>> s;
     return s;
 }
-std::map<std::string, Ptr<Frame>>& frames() {
-    static std::map<std::string, Ptr<Frame>> f;
+// Looked up by name for every picture made, hundreds of times a frame in a heavy battle (each
+// hit number is a new label): hashed, not a tree of string compares.
+std::unordered_map<std::string, Ptr<Frame>>& frames() {
+    static std::unordered_map<std::string, Ptr<Frame>> f;
     return f;
 }
 std::set<std::string>& reported() {
