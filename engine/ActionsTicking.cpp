@@ -24,7 +24,8 @@ public:
     // `bare`: the repeat holds the frames themselves, not a sequence of the frames and calls.
     TickingFramesAction(Ptr<FrameList> frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd, bool bare)
         : PhasedAction(passTime(frames) * static_cast<float>(times)), frames_(std::move(frames)), times_(times),
-          pass_(passTime(frames_)), perTick_(std::move(perTick)), atEnd_(std::move(atEnd)), bare_(bare) {}
+          pass_(passTime(frames_)), frameCount_(frames_ ? static_cast<int>(frames_->frames().size()) : 0),
+          perTick_(std::move(perTick)), atEnd_(std::move(atEnd)), bare_(bare) {}
     ActionPtr clone() const override { return make<TickingFramesAction>(frames_, times_, perTick_, atEnd_, bare_); }
     void start(Node* t) override {
         PhasedAction::start(t);
@@ -111,8 +112,9 @@ private:
     }
     // The frames at fraction t, as a frame animation shows them.
     void showAt(float t) {
-        if (!sprite_ || !frames_ || frames_->frames().empty()) return;
-        const int n = static_cast<int>(frames_->frames().size());
+        // The count as made, like the time: the list itself is read only when the frame changes.
+        if (!sprite_ || frameCount_ == 0) return;
+        const int n = frameCount_;
         const int i = std::clamp(static_cast<int>(std::floor(t * n)), 0, n - 1);
         if (i == shown_) return;
         shown_ = i;
@@ -122,6 +124,7 @@ private:
     Ptr<FrameList> frames_;
     unsigned times_;
     float pass_;
+    int frameCount_;
     std::vector<CallFn> perTick_;
     CallFn atEnd_;
     bool bare_;
