@@ -37,13 +37,23 @@ bool Renderer::openWindow(const std::string& title, int width, int height) {
         logWarning("cannot start video: %s", SDL_GetError());
         return false;
     }
+    // Flat pictures need no depth or stencil buffer; without them the window's buffers are
+    // smaller (on a software GL, by a screenful of memory).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!gWindow) {
         logWarning("cannot open a window: %s", SDL_GetError());
         return false;
     }
+    // GLES2 first, as on the phone: the same drawing path, and it builds its shaders as they are
+    // first used rather than all of them up front. SDL_RENDER_DRIVER in the environment still
+    // chooses; without GLES2 the default GL renderer is taken, then the software one.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) {
         logWarning("cannot create a renderer: %s", SDL_GetError());

@@ -35,7 +35,7 @@ public:
     static bool isOpen();
     static SDL_Window* window();
     static SDL_Renderer* sdl();
-    // The name SDL gives the renderer in use ("opengl", "software"), or "" when none is open.
+    // The name SDL gives the renderer in use ("opengles2", "opengl", "software"), or "" when none is open.
     static std::string name();
 
     // Builds the draw list of a tree for an output of the given pixel size.
