@@ -44,6 +44,7 @@ void FloatAwayGroup::advanceMembers(float dt) {
     const uint64_t frame = App::get().frame();
     const float end = FloatAwayMotion(move_, delta_, fade_).endTime();
     settled_ = false;
+    size_t removed = 0;
     // Members added while this runs (a removal's side effects) wait for the next frame; the
     // rows may grow meanwhile, so entries are looked up afresh after every removal.
     for (size_t i = 0; i < clocks_.size(); ++i) {
@@ -53,6 +54,7 @@ void FloatAwayGroup::advanceMembers(float dt) {
         c.counted = true;
         if (c.elapsed < end) continue;
         c.floating = false;
+        ++removed;
         // The last seek: the end of the rise and of the fade, as FloatAway leaves the node.
         Member& m = members_[i];
         const bool due = m.motion.seek(m.node.get(), c.elapsed);
@@ -62,21 +64,24 @@ void FloatAwayGroup::advanceMembers(float dt) {
     }
     // Members all float for the same time, so those gone are the oldest, at the front: they
     // are dropped without moving the others. Anything else is packed in order.
+    if (removed == 0) return;
     size_t gone = 0;
     while (gone < clocks_.size() && !clocks_[gone].floating) ++gone;
     clocks_.erase(clocks_.begin(), clocks_.begin() + static_cast<std::ptrdiff_t>(gone));
     members_.erase(members_.begin(), members_.begin() + static_cast<std::ptrdiff_t>(gone));
-    size_t kept = 0;
-    for (size_t i = 0; i < clocks_.size(); ++i) {
-        if (!clocks_[i].floating) continue;
-        if (kept != i) {
-            clocks_[kept] = clocks_[i];
-            members_[kept] = std::move(members_[i]);
+    if (removed > gone) {
+        size_t kept = 0;
+        for (size_t i = 0; i < clocks_.size(); ++i) {
+            if (!clocks_[i].floating) continue;
+            if (kept != i) {
+                clocks_[kept] = clocks_[i];
+                members_[kept] = std::move(members_[i]);
+            }
+            ++kept;
         }
-        ++kept;
+        clocks_.resize(kept);
+        members_.resize(kept, {nullptr, FloatAwayMotion(move_, delta_, fade_)});
     }
-    clocks_.resize(kept);
-    members_.resize(kept, {nullptr, FloatAwayMotion(move_, delta_, fade_)});
     if (members_.empty()) stopAllActions();
 }
 
