@@ -67,10 +67,11 @@ void Bullet::burnAlong() {
             forget(m.get());
             continue;
         }
-        if (alreadyHit(m.get())) continue;
         const Rect bb = m->boundingBox();
         if (bb.maxX() < box.minX() || bb.minX() > box.maxX()) continue;
         if (!box.intersects(bb)) continue;
+        // Asked last: the list of those already burnt grows to most of the crowd.
+        if (alreadyHit(m.get())) continue;
         hitList.push_back(m);
         m->attacked(200, 1, kFiregunId);
     }
@@ -84,10 +85,10 @@ void Bullet::pierce() {
     const int right = left + 82;
     Ptr<Bullet> keep(this);
     for (const Ptr<Monster>& m : scene->monsterSnapshot()) {
-        if (!m->alive() || alreadyHit(m.get())) continue;
+        if (!m->alive()) continue;
         const Rect bb = m->boundingBox();
         if (bb.maxX() < left || bb.minX() > right) continue;
-        if (!arrow->boundingBox().intersects(bb)) continue;
+        if (!arrow->boundingBox().intersects(bb) || alreadyHit(m.get())) continue;
         hitList.push_back(m);
         m->attacked(900, 0, kBowArrowId);
     }
