@@ -152,10 +152,13 @@ Affine Node::localTransform() const {
     // the anchor at the position (or at position + anchor when the anchor is ignored).
     Affine toPivot{1, 0, 0, 1, -ap.x, -ap.y};
     Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    Affine skew{1, std::tan(toRadians(skewY_)), std::tan(toRadians(skewX_)), 1, 0, 0};
+    // Most nodes are neither turned nor skewed, and most that move are recomputed every frame:
+    // the sine, cosine and tangent of 0 are taken as known (0 keeps its sign, as they would).
+    auto tangent = [](float a) { return a == 0 ? a : std::tan(a); };
+    Affine skew{1, tangent(toRadians(skewY_)), tangent(toRadians(skewX_)), 1, 0, 0};
     // Positive rotation turns clockwise with y up.
     float r = toRadians(rotation_);
-    float c = std::cos(r), s = std::sin(r);
+    float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
     Affine rot{c, -s, s, c, 0, 0};
     Vec2 place = ignoreAnchor_ ? position_ + ap : position_;
     Affine move{1, 0, 0, 1, place.x, place.y};
