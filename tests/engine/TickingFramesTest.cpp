@@ -26,13 +26,21 @@ struct TickCase {
 };
 void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
 
-class TickingFramesTest : public EngineTest, public ::testing::WithParamInterface<TickCase> {};
+class TickingFramesTest : public EngineTest, public ::testing::WithParamInterface<TickCase> {
+protected:
+    // The case's frames: `frameCount` plain 4 × 4 pictures named stem0, stem1, ...
+    Ptr<FrameList> caseFrames(const char* stem) const {
+        const TickCase& c = GetParam();
+        auto texture = Texture::fromPixels(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
+        auto list = FrameList::create(c.delay);
+        for (int i = 0; i < c.frameCount; ++i) list->addFrame(make<Frame>(texture, Rect(0, 0, 4, 4), stem + std::to_string(i)));
+        return list;
+    }
+};
 
 TEST_P(TickingFramesTest, MatchesTheCompositionFrameForFrame) {
     const TickCase& c = GetParam();
-    auto texture = Texture::fromPixels(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
-    auto flames = FrameList::create(c.delay);
-    for (int i = 0; i < c.frameCount; ++i) flames->addFrame(make<Frame>(texture, Rect(0, 0, 4, 4), "flame" + std::to_string(i)));
+    auto flames = caseFrames("flame");
     auto scene = runScene();
     auto composed = Sprite::create(), fused = Sprite::create();
     std::vector<std::string> composedLog, fusedLog;
@@ -74,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 // stopOnTick here is the call that removes the walker.
 TEST_P(TickingFramesTest, FramesThenForeverMatchesTheWalkCycleFrameForFrame) {
     const TickCase& c = GetParam();
-    auto texture = Texture::fromPixels(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
-    auto cycle = FrameList::create(c.delay);
-    for (int i = 0; i < c.frameCount; ++i) cycle->addFrame(make<Frame>(texture, Rect(0, 0, 4, 4), "walk" + std::to_string(i)));
+    auto cycle = caseFrames("walk");
     auto scene = runScene();
     auto composed = Sprite::create(), fused = Sprite::create();
     int composedCalls = 0, fusedCalls = 0;
