@@ -197,7 +197,9 @@ engine::Vec2 toDesign(int mx, int my) {
 void windowLoop(Session& session) {
     bool mouseDown = false;
     Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0;
+    // The first step is due at once, so that the first frame shows it and the first present (a
+    // slow one: the GL driver builds its shaders) is caught up like any later stall.
+    double pending = App::kStep;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!session.stopping()) {
         SDL_Event e;
