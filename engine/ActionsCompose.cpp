@@ -103,7 +103,9 @@ private:
 
 class FramesAction : public FiniteAction {
 public:
-    explicit FramesAction(Ptr<FrameList> frames) : FiniteAction(frames ? frames->duration() : 0), frames_(std::move(frames)) {}
+    explicit FramesAction(Ptr<FrameList> frames)
+        : FiniteAction(frames ? frames->duration() : 0), frames_(std::move(frames)),
+          count_(static_cast<int>(frames_->frames().size())) {}
     ActionPtr clone() const override { return make<FramesAction>(frames_); }
     ActionPtr reverse() const override {
         Ptr<FrameList> r = FrameList::create(frames_->delay());
@@ -116,9 +118,10 @@ public:
         sprite_ = dynamic_cast<Sprite*>(t);
         update(0);
     }
+    // The count as made, like the duration: the list itself is read only when the frame changes.
     void update(float t) override {
-        if (!sprite_ || frames_->frames().empty()) return;
-        int n = static_cast<int>(frames_->frames().size());
+        if (!sprite_ || count_ == 0) return;
+        const int n = count_;
         int i = std::clamp(static_cast<int>(std::floor(t * n)), 0, n - 1);
         if (i != shown_) {
             shown_ = i;
@@ -128,6 +131,7 @@ public:
 
 private:
     Ptr<FrameList> frames_;
+    int count_;
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };
