@@ -79,6 +79,10 @@ ActionPtr Flash(float fadeIn, float hold, float fadeOut);
 // The same as Sequence({ScaleTo(firstTime, first), ScaleTo(secondTime, second)}), frame for frame,
 // as one action: for the ripples that pulse under every walker.
 ActionPtr ScaleToThen(float firstTime, float first, float secondTime, float second);
+// The same as Sequence({MoveTo(time, to), Call(calls[0]), Call(calls[1]), ...}) and as the same
+// with MoveBy(time, delta), frame for frame, as one action: for the creatures' walks and flights.
+ActionPtr MoveToThen(float time, Vec2 to, std::vector<CallFn> calls);
+ActionPtr MoveByThen(float time, Vec2 delta, std::vector<CallFn> calls);
 
 // Eases wrap an action with a duration and bend its time.
 ActionPtr EaseIn(const ActionPtr& action, float rate);     // t^rate
