@@ -47,8 +47,7 @@ void Crawl::walk() {
     // The wave's cut shortens the walk, but never to 0.3 s or less: then it is halved.
     float cut = seconds - walkTimeCut;
     float duration = cut <= 0.3f ? seconds / 2 : cut;
-    run(Sequence({MoveTo(duration, {to, y()}), callOn(this, &Crawl::setHouse),
-                  Call([this](Node*) { attack(nullptr); })}));
+    run(MoveToThen(duration, {to, y()}, {[this](Node*) { setHouse(); }, [this](Node*) { attack(nullptr); }}));
 }
 
 void Crawl::stay() {

@@ -34,7 +34,7 @@ float verticalSign(float y, float dy, float ceiling) {
 
 void WingedInsect::step(float dx, float dy, float cut) {
     const float time = std::max(0.0f, std::hypot(dx, dy) / static_cast<float>(config(kSpeed)) - cut);
-    run(Sequence({MoveBy(time, {dx, dy}), callOn(this, &WingedInsect::walk)}));
+    run(MoveByThen(time, {dx, dy}, {[this](Node*) { walk(); }}));
 }
 
 void WingedInsect::walk() {
@@ -123,7 +123,7 @@ void WingedInsect::attack(Node*) {
     if (y() > 330) sy = y() + 30 < ceiling ? 1.0f : -1.0f;
     else sy = y() - 30 > kFloor ? -1.0f : 1.0f;
     const float time = std::hypot(dx, dy) / static_cast<float>(config(kSpeed) + 100);
-    run(Sequence({MoveBy(time, {dx, sy * dy}), callOn(this, &WingedInsect::walk)}));
+    run(MoveByThen(time, {dx, sy * dy}, {[this](Node*) { walk(); }}));
 
     if (boss && health < 0.2f * maxHealth) {
         // Enraged: it stays where it is, glowing, and spits once; no pass follows.
