@@ -34,8 +34,8 @@ private:
     void seek(float time) override {
         if (phase_ == kFlightDue) {
             // The together starts its members: the move and the scale take their start values.
-            start_ = previous_ = target_->position();
-            delta_ = to_ - start_;
+            path_.begin(target_);
+            delta_ = to_ - path_.start;
             x0_ = target_->scaleX();
             y0_ = target_->scaleY();
             phase_ = kFlying;
@@ -60,12 +60,7 @@ private:
         if (moving_) {
             float local = move_ > 0 ? time / move_ : 1;
             if (move_ < flight_) local = std::min(local, 1.0f);
-            // MoveTo: adds on top of moves made by others meanwhile.
-            const Vec2 current = target_->position();
-            start_ += current - previous_;
-            const Vec2 p = start_ + delta_ * local;
-            target_->setPosition(p);
-            previous_ = p;
+            path_.place(target_, delta_ * local);
             if (local >= 1 && move_ < flight_) moving_ = false;
         }
         if (scaling_) {
@@ -82,7 +77,8 @@ private:
     CallFn fn_;
     Phase phase_ = kFlightDue;
     bool moving_ = true, scaling_ = true;
-    Vec2 start_, previous_, delta_;
+    AddedMove path_;
+    Vec2 delta_;
     float x0_ = 1, y0_ = 1;
 };
 

@@ -21,22 +21,16 @@ public:
     }
     void start(Node* t) override {
         FiniteAction::start(t);
-        start_ = previous_ = t->position();
-        if (absolute_) delta_ = to_ - start_;
+        path_.begin(t);
+        if (absolute_) delta_ = to_ - path_.start;
     }
-    void update(float t) override {
-        Vec2 current = target_->position();
-        start_ += current - previous_;
-        Vec2 p = start_ + delta_ * t;
-        target_->setPosition(p);
-        previous_ = p;
-    }
+    void update(float t) override { path_.place(target_, delta_ * t); }
 
 private:
     Vec2 delta_;
     bool absolute_;
     Vec2 to_;
-    Vec2 start_, previous_;
+    AddedMove path_;
 };
 
 class BezierAction : public FiniteAction {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ActionMath.h"
 #include "Actions.h"
 #include "Node.h"
 #include "PhasedAction.h"
@@ -34,8 +35,8 @@ private:
     void seek(float time) override {
         const uint32_t gen = generation_;
         if (step_ == kMoveDue) {
-            start_ = previous_ = target_->position();
-            delta_ = absolute_ ? point_ - start_ : point_;
+            path_.begin(target_);
+            delta_ = absolute_ ? point_ - path_.start : point_;
             step_ = kMoving;
         }
         if (step_ == kMoving) {
@@ -53,20 +54,15 @@ private:
             if (gen != generation_ || !running_) return;
         }
     }
-    void moveTo(float t) {
-        const Vec2 current = target_->position();
-        start_ += current - previous_;
-        const Vec2 p = start_ + delta_ * t;
-        target_->setPosition(p);
-        previous_ = p;
-    }
+    void moveTo(float t) { path_.place(target_, delta_ * t); }
 
     float time_;
     Vec2 point_;
     bool absolute_;
     std::vector<CallFn> calls_;
     unsigned step_ = kMoveDue;
-    Vec2 start_, previous_, delta_;
+    AddedMove path_;
+    Vec2 delta_;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace engine {
 
 bool FloatAwayMotion::seek(Node* target, float time) {
     if (phase_ == kMoveDue) {
-        start_ = previous_ = target->position();
+        path_.begin(target);
         phase_ = kMoving;
     }
     if (phase_ == kMoving) {
@@ -42,13 +42,6 @@ bool FloatAwayMotion::seek(Node* target, float time) {
     return false;
 }
 
-// MoveBy: adds on top of moves made by others meanwhile.
-void FloatAwayMotion::moveTo(Node* target, float t) {
-    const Vec2 current = target->position();
-    start_ += current - previous_;
-    const Vec2 p = start_ + delta_ * t;
-    target->setPosition(p);
-    previous_ = p;
-}
+void FloatAwayMotion::moveTo(Node* target, float t) { path_.place(target, delta_ * t); }
 
 }  // namespace engine

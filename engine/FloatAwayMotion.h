@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
+#include "ActionMath.h"
 #include "Geometry.h"
 
 namespace engine {
-
-class Node;
 
 class FloatAwayMotion {
 public:
@@ -41,7 +40,7 @@ private:
     Vec2 delta_;
     float fade_;
     float begin_ = 0;
-    Vec2 start_, previous_;
+    AddedMove path_;
     Phase phase_ = kMoveDue;
     uint8_t from_ = 255;
 };
