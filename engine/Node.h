@@ -75,6 +75,9 @@ public:
     void setTag(int t) { tag_ = t; }
     int z() const { return z_; }
     void setZ(int z);  // re-sorts among the siblings when already added
+    // When the node was last added to a parent, counted over all nodes: no two nodes added share
+    // it, so it tells a node from a later one made at the same address.
+    uint64_t arrival() const { return arrival_; }
 
     // --- geometry ---
     Vec2 position() const { return position_; }

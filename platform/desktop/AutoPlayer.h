@@ -36,6 +36,7 @@
 // the bottles, drags the grenade when shown how, and fires the big bomb through its guide.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ private:
     unsigned long dragPause_ = 0;   // frames after the drag under way before the next
     struct Tracked {
         const Monster* creature;  // compared only, never followed
+        uint64_t arrival;         // with the address: a creature made where a gone one lay is another
         engine::Vec2 at, velocity;
     };
     std::vector<Tracked> tracks_;

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kFieldLeft = 285;   // touches at x ≤ 280 do not fire
 constexpr float kFieldTop = 495;    // touches at y ≥ 500 land on the head-up display
-constexpr float kMostSpeed = 600;   // a faster measured move is a new creature at an old address
+constexpr float kMostSpeed = 600;   // a faster measured move is a jump, not a walk
 
 struct Target {
     Vec2 at;           // where the bullet should end, led
@@ -72,9 +72,9 @@ void AutoPlayer::trackCreatures(Game* game) {
     trackedAt_ = now;
     std::vector<Tracked> next;
     for (const Ptr<Monster>& m : game->creatures()) {
-        Tracked t{m.get(), {m->x(), m->y()}, {0, 0}};
+        Tracked t{m.get(), m->arrival(), {m->x(), m->y()}, {0, 0}};
         for (const Tracked& old : tracks_) {
-            if (old.creature != m.get() || dt <= 0 || dt > 0.1f) continue;
+            if (old.creature != m.get() || old.arrival != t.arrival || dt <= 0 || dt > 0.1f) continue;
             const Vec2 v = (t.at - old.at) * (1 / dt);
             if (std::hypot(v.x, v.y) < kMostSpeed) t.velocity = old.velocity * 0.6f + v * 0.4f;
         }
