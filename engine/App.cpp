@@ -14,6 +14,11 @@ namespace {
 void prefetchNode(const Node* n, int stage) {
     if (n) n->prefetchForStep(stage);
 }
+// The busy node in slot i when it runs in `top`; null for a hole or a node of another tree.
+Node* busyIn(size_t i, const Scene* top) {
+    Node* n = BusyNodes::at(i);
+    return n && n->enteredScene() == top ? n : nullptr;
+}
 }  // namespace
 
 App& App::get() {
@@ -132,15 +137,12 @@ void App::step(float dt) {
         for (size_t i = 0; i < count; ++i) {
             if (i + 6 < count) prefetchNode(BusyNodes::at(i + 6), 0);
             if (i + 3 < count) prefetchNode(BusyNodes::at(i + 3), 1);
-            Node* n = BusyNodes::at(i);
-            if (n && n->enteredScene() == top) n->advanceActions(dt, frame_);
+            if (Node* n = busyIn(i, top)) n->advanceActions(dt, frame_);
         }
         // 3. Timers, in due order (the most overdue first, then in order of scheduling).
         dueTimers_.clear();
-        for (size_t i = 0; i < count; ++i) {
-            Node* n = BusyNodes::at(i);
-            if (n && n->enteredScene() == top) n->collectDueTimers(dt, frame_, dueTimers_);
-        }
+        for (size_t i = 0; i < count; ++i)
+            if (Node* n = busyIn(i, top)) n->collectDueTimers(dt, frame_, dueTimers_);
         std::stable_sort(dueTimers_.begin(), dueTimers_.end(), [](const Node::DueTimer& a, const Node::DueTimer& b) {
             return a.lateness != b.lateness ? a.lateness > b.lateness : a.serial < b.serial;
         });
@@ -157,10 +159,7 @@ void App::step(float dt) {
 size_t App::busyNodes() const {
     Scene* top = runningScene();
     size_t n = 0;
-    for (size_t i = 0; i < BusyNodes::count(); ++i) {
-        Node* node = BusyNodes::at(i);
-        n += node && node->enteredScene() == top ? 1 : 0;
-    }
+    for (size_t i = 0; i < BusyNodes::count(); ++i) n += busyIn(i, top) ? 1 : 0;
     return n;
 }
 
