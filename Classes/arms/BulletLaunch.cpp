@@ -43,15 +43,17 @@ void Bullet::launch() {
 }
 
 void Bullet::fly(const Ptr<Sprite>& picture, int z, const Ptr<Action>& flight) {
-    scene->addToField(picture, z);
-    sprites.push_back(picture);
-    picture->run(Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
+    takeOff(picture, z, Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
 }
 
 void Bullet::flyScaling(const Ptr<Sprite>& picture, int z, float moveTime, Vec2 to, float scaleTime, float sx, float sy) {
+    takeOff(picture, z, Flight(moveTime, to, scaleTime, sx, sy, [this](Node* n) { removeBullet(n); }));
+}
+
+void Bullet::takeOff(const Ptr<Sprite>& picture, int z, const Ptr<Action>& wholeFlight) {
     scene->addToField(picture, z);
     sprites.push_back(picture);
-    picture->run(Flight(moveTime, to, scaleTime, sx, sy, [this](Node* n) { removeBullet(n); }));
+    picture->run(wholeFlight);
 }
 
 void Bullet::flyGrowing(const char* file, Vec2 from, Vec2 towards, Vec2 to, float time, int z) {
