@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "Input.h"
 #include "Scene.h"
+#include "Texture.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ void App::exitScene(Scene* s) {
 
 void App::applyChanges() {
     // Changes asked for while applying (from onEnter) are applied in the same pass.
+    bool ended = false;
     for (size_t i = 0; i < pending_.size(); ++i) {
         Change c = pending_[i];
         switch (c.kind) {
@@ -77,7 +79,10 @@ void App::applyChanges() {
                 Ptr<Scene> old = stack_.empty() ? nullptr : stack_.back();
                 if (old) stack_.pop_back();
                 stack_.push_back(c.scene);
-                if (old) exitScene(old.get());
+                if (old) {
+                    exitScene(old.get());
+                    ended = true;
+                }
                 enterScene(c.scene.get());
                 break;
             }
@@ -91,11 +96,15 @@ void App::applyChanges() {
                 Ptr<Scene> old = stack_.back();
                 stack_.pop_back();
                 exitScene(old.get());
+                ended = true;
                 break;
             }
         }
     }
     pending_.clear();
+    // A scene that ended took its pictures' last users with it. Without this a player going
+    // between the title, the map, the shop and battles would keep every background shown.
+    if (ended) TextureStore::releaseUnused();
 }
 
 void App::queueTouch(const TouchEvent& e) { touchQueue_.push_back(e); }

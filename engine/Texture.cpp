@@ -250,6 +250,20 @@ Ptr<Texture> TextureStore::get(const std::string& name) {
     return t;
 }
 
+void TextureStore::releaseUnused() {
+    for (auto it = store().begin(); it != store().end();) {
+        if (it->second && it->second->refCount() == 1)
+            it = store().erase(it);
+        else
+            ++it;
+    }
+}
+
+bool TextureStore::holds(const std::string& name) {
+    auto it = store().find(name);
+    return it != store().end() && it->second;
+}
+
 void TextureStore::clear() { store().clear(); }
 
 void TextureStore::forgetRenderer() {

@@ -100,6 +100,11 @@ class TextureStore {
 public:
     // The picture file `name` from the resources (shared), or null when missing.
     static Ptr<Texture> get(const std::string& name);
+    // Lets go of the pictures nobody but the store still holds, pixels and renderer copy
+    // alike; they load again when next asked for. Missing names stay noted.
+    static void releaseUnused();
+    // True while the picture file `name` is loaded in the store.
+    static bool holds(const std::string& name);
     static void clear();
     static void forgetRenderer();
 };
