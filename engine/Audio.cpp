@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 
+#include "EffectMixer.h"
 #include "Files.h"
 #include "Log.h"
 
@@ -16,27 +18,26 @@ namespace engine {
 
 namespace {
 
-constexpr int kChannels = 32;
+using Effect = std::shared_ptr<const EffectMixer::Samples>;
 
 struct State {
     Audio::Backend backend = Audio::Backend::Recording;
     bool open = false;
     std::map<std::string, Mix_Music*> music;
-    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<std::string, Effect> effects;  // null: missing or does not decode
+    int channels = 2;                       // of the device's output
     std::set<std::string> missing;
     std::set<std::string> checked;  // looked at by AssetCheck once
     std::string current;
     bool paused = false;
     float musicVolume = 100, effectVolume = 100;
     unsigned nextHandle = 0;
-    // The handle each mixer channel was last given: a new sound on a channel overwrites it,
-    // so stopping an older handle never stops the newer sound.
-    unsigned channelHandle[kChannels] = {};
+    EffectMixer mixer;
     Audio::Journal journal;
     Audio::Listener listener;
-    // A batch of effects decoding on a worker: names and paths in, one chunk (or error) each out.
+    // A batch of effects decoding on a worker: names and paths in, one effect (or error) each out.
     struct Decoded {
-        Mix_Chunk* chunk = nullptr;
+        Effect effect;
         std::string error;
     };
     std::vector<std::string> batchNames;
@@ -91,6 +92,28 @@ Mix_Music* musicFor(const std::string& name) {
     return m;
 }
 
+// The mixer decodes the file to the device's rate and channels; the effect keeps one channel.
+State::Decoded decodeEffect(const std::string& path, int channels) {
+    State::Decoded d;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) {
+        d.error = Mix_GetError();
+        return d;
+    }
+    const int frames = static_cast<int>(c->alen / (sizeof(int16_t) * static_cast<size_t>(channels)));
+    d.effect = std::make_shared<const EffectMixer::Samples>(
+        EffectMixer::downmix(reinterpret_cast<const int16_t*>(c->abuf), frames, channels));
+    Mix_FreeChunk(c);
+    return d;
+}
+
+// The device's callback has mixed the music (and none of the mixer's own channels) into the
+// stream; the effects go on top.
+void mixEffects(void*, Uint8* stream, int bytes) {
+    const int channels = st().channels;
+    st().mixer.mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)) / channels, channels);
+}
+
 // Takes in the results of a batch decoded on the worker, if one is running (waits for it).
 void settleBatch() {
     State& s = st();
@@ -98,26 +121,24 @@ void settleBatch() {
     std::vector<State::Decoded> done = s.batch.get();
     for (size_t i = 0; i < done.size(); ++i) {
         const std::string& name = s.batchNames[i];
-        if (!done[i].chunk) logWarning("cannot open sound %s: %s", name.c_str(), done[i].error.c_str());
-        // A name loaded meanwhile keeps the first chunk, as a second load would.
-        auto [it, added] = s.chunks.emplace(name, done[i].chunk);
-        if (!added && done[i].chunk) Mix_FreeChunk(done[i].chunk);
+        if (!done[i].effect) logWarning("cannot open sound %s: %s", name.c_str(), done[i].error.c_str());
+        // A name loaded meanwhile keeps the first effect, as a second load would.
+        s.effects.emplace(name, std::move(done[i].effect));
     }
     s.batchNames.clear();
 }
 
-Mix_Chunk* chunkFor(const std::string& name) {
+const Effect& effectFor(const std::string& name) {
     settleBatch();
-    auto it = st().chunks.find(name);
-    if (it != st().chunks.end()) return it->second;
+    auto it = st().effects.find(name);
+    if (it != st().effects.end()) return it->second;
     std::string path;
-    Mix_Chunk* c = nullptr;
+    State::Decoded d;
     if (resolve(name, path) && st().open) {
-        c = Mix_LoadWAV(path.c_str());
-        if (!c) logWarning("cannot open sound %s: %s", name.c_str(), Mix_GetError());
+        d = decodeEffect(path, st().channels);
+        if (!d.effect) logWarning("cannot open sound %s: %s", name.c_str(), d.error.c_str());
     }
-    st().chunks[name] = c;
-    return c;
+    return st().effects[name] = std::move(d.effect);
 }
 
 }  // namespace
@@ -127,9 +148,14 @@ void Audio::init(Backend wanted) {
     State& s = st();
     s.backend = Backend::Recording;
     if (wanted == Backend::Mixer) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        // The device may change its rate and channels, never the 16-bit format the effects use.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0 &&
+            Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels >= 1) {
             Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-            Mix_AllocateChannels(kChannels);
+            s.channels = channels;
+            Mix_SetPostMix(mixEffects, nullptr);
             s.open = true;
             s.backend = Backend::Mixer;
         } else {
@@ -142,15 +168,14 @@ void Audio::shutdown() {
     State& s = st();
     settleBatch();
     if (s.open) {
-        Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
     }
+    s.mixer.stopAll();
     for (auto& [n, m] : s.music)
         if (m) Mix_FreeMusic(m);
-    for (auto& [n, c] : s.chunks)
-        if (c) Mix_FreeChunk(c);
     s.music.clear();
-    s.chunks.clear();
+    s.effects.clear();
     if (s.open) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -158,7 +183,6 @@ void Audio::shutdown() {
     s.open = false;
     s.current.clear();
     s.paused = false;
-    std::fill(std::begin(s.channelHandle), std::end(s.channelHandle), 0u);
 }
 
 Audio::Backend Audio::backend() { return st().backend; }
@@ -208,30 +232,27 @@ float Audio::musicVolume() { return st().musicVolume; }
 const std::string& Audio::currentMusic() { return st().current; }
 bool Audio::musicPaused() { return st().paused; }
 
-void Audio::preloadEffect(const std::string& name) { chunkFor(name); }
+void Audio::preloadEffect(const std::string& name) { effectFor(name); }
 
 void Audio::preloadEffects(const std::vector<std::string>& names) {
     settleBatch();
     State& s = st();
     std::vector<std::string> paths;
     for (const std::string& name : names) {
-        if (s.chunks.count(name) || std::count(s.batchNames.begin(), s.batchNames.end(), name)) continue;
+        if (s.effects.count(name) || std::count(s.batchNames.begin(), s.batchNames.end(), name)) continue;
         std::string path;
         // Without a device nothing decodes; a missing file is noted now, as a single preload does.
         if (!resolve(name, path) || !s.open) {
-            s.chunks[name] = nullptr;
+            s.effects[name] = nullptr;
             continue;
         }
         s.batchNames.push_back(name);
         paths.push_back(path);
     }
     if (paths.empty()) return;
-    s.batch = std::async(std::launch::async, [paths = std::move(paths)] {
+    s.batch = std::async(std::launch::async, [paths = std::move(paths), channels = s.channels] {
         std::vector<State::Decoded> out(paths.size());
-        for (size_t i = 0; i < paths.size(); ++i) {
-            out[i].chunk = Mix_LoadWAV(paths[i].c_str());
-            if (!out[i].chunk) out[i].error = Mix_GetError();
-        }
+        for (size_t i = 0; i < paths.size(); ++i) out[i] = decodeEffect(paths[i], channels);
         SDL_TLSCleanup();  // SDL keeps an error text per thread; this one ends here
         return out;
     });
@@ -241,36 +262,29 @@ bool Audio::effectsDecoding() { return st().batch.valid(); }
 
 bool Audio::effectDecoded(const std::string& name) {
     settleBatch();
-    auto it = st().chunks.find(name);
-    return it != st().chunks.end() && it->second != nullptr;
+    auto it = st().effects.find(name);
+    return it != st().effects.end() && it->second != nullptr;
 }
 
 unsigned Audio::playEffect(const std::string& name) {
     State& s = st();
     unsigned handle = ++s.nextHandle;
     note("effect " + name);
-    Mix_Chunk* c = chunkFor(name);
-    if (s.open && c) {
-        int ch = Mix_PlayChannel(-1, c, 0);
-        if (ch >= 0 && ch < kChannels) {
-            Mix_Volume(ch, toMixer(s.effectVolume));
-            s.channelHandle[ch] = handle;
-        }
-    }
+    const Effect& e = effectFor(name);
+    if (s.open && e) s.mixer.play(e, toMixer(s.effectVolume), handle);
     return handle;
 }
 
 void Audio::stopEffect(unsigned handle) {
     note("stop " + std::to_string(handle));
     if (!st().open || handle == 0) return;
-    for (int ch = 0; ch < kChannels; ++ch)
-        if (st().channelHandle[ch] == handle && Mix_Playing(ch)) Mix_HaltChannel(ch);
+    st().mixer.stop(handle);
 }
 
 void Audio::setEffectVolume(float percent) {
     tellVolume("effect", percent);
     st().effectVolume = percent;
-    if (st().open) Mix_Volume(-1, toMixer(percent));
+    st().mixer.setVolume(toMixer(percent));
 }
 
 float Audio::effectVolume() { return st().effectVolume; }
