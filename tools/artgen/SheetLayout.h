@@ -1,7 +1,7 @@
 // Where the frames of one sheet go. Every frame keeps a 1 px transparent border of its own
 // and 2 px of padding to its neighbours, so linear filtering never pulls in a neighbour's
 // pixels. The sheet is the smallest that holds them all: a power-of-two width up to 4096 and
-// a height in steps of 64 up to the width.
+// a height in steps of 8 up to the width.
 #pragma once
 
 #include "RectPacker.h"
@@ -26,6 +26,7 @@ public:
     static constexpr int kBorder = 1;
     static constexpr int kPadding = 2;
     static constexpr int kMaxSide = 4096;
+    static constexpr int kHeightStep = 8;
 
     // Throws with the sheet's name and the space needed when the frames cannot fit.
     static PackedSheet pack(const std::string& sheetName, const std::vector<FrameSize>& frames);

@@ -45,14 +45,14 @@ static void packedFramesKeepApart() {
     for (int i = 0; i < 300; ++i) frames.push_back({join({"f", std::to_string(i)}), 3 + (i * 37) % 150, 2 + (i * 53) % 170});
     frames.push_back({"tiny", 1, 1});
     PackedSheet layout = SheetLayout::pack("mixed", frames);
-    check((layout.width & (layout.width - 1)) == 0 && layout.height % 64 == 0 && layout.height <= layout.width,
-          "the sheet's width is a power of two and its height a multiple of 64 up to the width");
-    // Fifty 100 px squares fill a little more than 1024 x 512: the sheet takes the next 64 rows,
+    check((layout.width & (layout.width - 1)) == 0 && layout.height % 8 == 0 && layout.height <= layout.width,
+          "the sheet's width is a power of two and its height a multiple of 8 up to the width");
+    // Fifty 100 px squares fill a little more than 1024 x 512: the sheet takes the next 8 rows,
     // not twice the height.
     PackedSheet squares = SheetLayout::pack("squares", std::vector<FrameSize>(50, FrameSize{"square", 100, 100}));
     int lowest = 0;
     for (const Rect& a : squares.frames) lowest = std::max(lowest, a.y + a.h);
-    check(squares.width == 1024 && squares.height < 1024 && lowest + 1 + 64 > squares.height,
+    check(squares.width == 1024 && squares.height < 1024 && lowest + 1 + 8 > squares.height,
           join({"fifty squares on a sheet no taller than they need, not ", std::to_string(squares.width), " x ",
                 std::to_string(squares.height)}));
     for (size_t i = 0; i < frames.size(); ++i) {
