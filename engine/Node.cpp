@@ -164,6 +164,7 @@ Affine Node::localTransform() const {
     Affine move{1, 0, 0, 1, place.x, place.y};
     local_ = move * rot * skew * scale * toPivot;
     transformDirty_ = false;
+    boxKept_ = false;
     return local_;
 }
 
@@ -176,7 +177,15 @@ Affine Node::worldTransform() const {
 Vec2 Node::toNodeSpace(Vec2 world) const { return worldTransform().inverse().apply(world); }
 Vec2 Node::toWorldSpace(Vec2 local) const { return worldTransform().apply(local); }
 
-Rect Node::boundingBox() const { return localTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::boundingBox() const {
+    // Every flame puff tests every creature's box each frame, and a box changes only with the
+    // transform (the size sets it too), so it is kept until then.
+    if (transformDirty_ || !boxKept_) {
+        box_ = localTransform().applyToRect(Rect(0, 0, size_.width, size_.height));
+        boxKept_ = true;
+    }
+    return box_;
+}
 Rect Node::worldBox() const { return worldTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
 
 bool Node::visibleInTree() const {

@@ -273,7 +273,9 @@ private:
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     mutable bool transformDirty_ = true;
+    mutable bool boxKept_ = false;  // box_ is the box of local_ and size_
     mutable Affine local_;
+    mutable Rect box_;
 
     Color3B color_;
     bool cascadeOpacity_ = true;
