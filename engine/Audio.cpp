@@ -288,6 +288,7 @@ void Audio::setEffectVolume(float percent) {
 }
 
 float Audio::effectVolume() { return st().effectVolume; }
+int Audio::effectsSounding() { return st().mixer.playing(); }
 
 const Audio::Journal& Audio::journal() { return st().journal; }
 void Audio::clearJournal() { st().journal.clear(); }

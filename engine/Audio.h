@@ -48,6 +48,8 @@ public:
     static void stopEffect(unsigned handle);
     static void setEffectVolume(float percent);
     static float effectVolume();
+    // How many effects sound on the device now (none with the recording backend).
+    static int effectsSounding();
 
     // What was asked of the service, in order, for tests ("music Sound/2.mp3", "effect Sound/7.ogg",
     // "stop 12", ...). It keeps the latest kJournalKept lines: a long battle plays dozens of

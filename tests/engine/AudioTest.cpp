@@ -150,6 +150,26 @@ TEST_P(AudioBatchTest, HoldsEveryEffectThatDecodesAndWarnsOfTheOthers) {
     EXPECT_FALSE(Audio::effectsDecoding());
 }
 
+// On the device, a play sounds until its handle is stopped; a stale or unknown handle stops
+// nothing, and a shutdown silences everything.
+TEST(AudioMixerTest, APlaySoundsUntilItsOwnHandleStops) {
+    Audio::init(Audio::Backend::Mixer);
+    if (Audio::backend() != Audio::Backend::Mixer) GTEST_SKIP() << "the mixer does not open here";
+    Files::setResourceDirs({MG_RESOURCES_DIR});
+    Audio::preloadEffect("Sound/17.ogg");  // the longest effect: it cannot end during the test
+    const unsigned first = Audio::playEffect("Sound/17.ogg");
+    const unsigned second = Audio::playEffect("Sound/17.ogg");
+    EXPECT_EQ(Audio::effectsSounding(), 2);
+    Audio::stopEffect(first);
+    Audio::stopEffect(first);
+    Audio::stopEffect(second + 1000);
+    EXPECT_EQ(Audio::effectsSounding(), 1);
+    Audio::setEffectVolume(0);  // silent, yet still sounding out its length
+    EXPECT_EQ(Audio::effectsSounding(), 1);
+    Audio::shutdown();
+    EXPECT_EQ(Audio::effectsSounding(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Preloads, AudioBatchTest,
                          testing::Values(BatchCase{"OneByOne", false}, BatchCase{"OnAWorker", true}),
                          [](const auto& info) { return std::string(info.param.name); });
