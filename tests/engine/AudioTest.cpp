@@ -1,7 +1,8 @@
 // The audio service with its recording backend: handles are never reused, so stopping an old
 // or unknown handle never touches a newer sound; music replaces music; volumes pass through.
 // With the mixer (on SDL's dummy device), a batch of effects decodes on a worker and gives what
-// one-by-one preloads give: each sound held, a missing one noted at once, a damaged one warned.
+// one-by-one preloads give: each sound held, a missing one noted at once, a damaged one warned;
+// and a play sounds there until its own handle stops.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
