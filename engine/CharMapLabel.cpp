@@ -41,14 +41,20 @@ void CharMapLabel::draw(DrawContext& ctx, const Affine& world, uint8_t opacity, 
     if (tw <= 0 || th <= 0) return;
     int cols = static_cast<int>(frame_->size().width) / cellW_;
     const Rect& fr = frame_->rect();
+    const Rect& kept = frame_->trim();
     auto cw = static_cast<float>(cellW_), ch = static_cast<float>(cellH_);
     Color4B c{color.r, color.g, color.b, opacity};
     for (size_t i = 0; i < chars_.size(); ++i) {
         int cell = cellOf(chars_[i]);
         if (cell < 0) continue;
-        float px = fr.minX() + static_cast<float>(cell % cols) * cw, py = fr.minY() + static_cast<float>(cell / cols) * ch;
-        ctx.rect(t, blend(), world, Rect(static_cast<float>(i) * cw, 0, cw, ch), px / tw, py / th, (px + cw) / tw,
-                 (py + ch) / th, c);
+        // The cell in the whole picture, cut to the part a trimmed picture kept.
+        float left = static_cast<float>(cell % cols) * cw, top = static_cast<float>(cell / cols) * ch;
+        float x0 = std::max(left, kept.minX()), x1 = std::min(left + cw, kept.maxX());
+        float y0 = std::max(top, kept.minY()), y1 = std::min(top + ch, kept.maxY());
+        if (x0 >= x1 || y0 >= y1) continue;
+        float px = fr.minX() + x0 - kept.minX(), py = fr.minY() + y0 - kept.minY();
+        Rect quad(static_cast<float>(i) * cw + x0 - left, top + ch - y1, x1 - x0, y1 - y0);
+        ctx.rect(t, blend(), world, quad, px / tw, py / th, (px + x1 - x0) / tw, (py + y1 - y0) / th, c);
     }
 }
 

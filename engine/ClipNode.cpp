@@ -24,7 +24,7 @@ std::vector<Rect> pictureRects(Sprite& sprite, const Affine& toTarget, float thr
     if (!tex || w <= 0 || h <= 0) return out;
     Rect box = toTarget.applyToRect(Rect(0, 0, w, h));
     Affine back = toTarget.inverse();
-    const Rect& fr = frame->rect();
+    const Size whole = frame->size();
     int limit = static_cast<int>(std::clamp(threshold, 0.0f, 1.0f) * 255.0f);
     int x0 = static_cast<int>(std::floor(box.minX())), x1 = static_cast<int>(std::ceil(box.maxX()));
     int y0 = static_cast<int>(std::floor(box.minY())), y1 = static_cast<int>(std::ceil(box.maxY()));
@@ -40,9 +40,10 @@ std::vector<Rect> pictureRects(Sprite& sprite, const Affine& toTarget, float thr
                     float fx = p.x / w, fy = p.y / h;
                     if (sprite.flippedX()) fx = 1 - fx;
                     if (!sprite.flippedY()) fy = 1 - fy;  // texture rows run top-down
-                    int tx = static_cast<int>(fr.minX() + fx * fr.size.width);
-                    int ty = static_cast<int>(fr.minY() + fy * fr.size.height);
-                    in = tex->alphaAt(tx, ty) > limit;
+                    // Beyond a trimmed picture's kept part all is transparent.
+                    Vec2 t;
+                    in = frame->texturePoint({fx * whole.width, fy * whole.height}, t) &&
+                         tex->alphaAt(static_cast<int>(t.x), static_cast<int>(t.y)) > limit;
                 }
             }
             if (in && !inRun) runStart = x;

@@ -1,8 +1,12 @@
 // Frame is a named rectangle of a texture: one picture of a sprite sheet, or a whole file.
+// A sheet may keep only the part of a picture that is not transparent (the frame is then
+// trimmed): the rectangle holds that part, and the frame knows the whole picture's size and
+// where the part lies in it, so everything that draws it lays the part where it was.
 // FrameCache is the one process-wide cache of frames, filled from our frame lists
 // (an XML property list: "picture" → the sheet's image file, "size" → [w, h], "frames" →
-// name → [x, y, w, h] in pixels with the origin at the top-left). Frame names are unique
-// across sheets; loading a name twice keeps the first.
+// name → [x, y, w, h] in pixels with the origin at the top-left, or for a trimmed picture
+// [x, y, w, h, left, top, whole w, whole h], the part's place in the whole picture). Frame
+// names are unique across sheets; loading a name twice keeps the first.
 #pragma once
 
 #include <initializer_list>
@@ -18,15 +22,29 @@ namespace engine {
 class Frame : public Object {
 public:
     Frame(Ptr<Texture> texture, Rect pixels, std::string name)
-        : texture_(std::move(texture)), rect_(pixels), name_(std::move(name)) {}
+        : texture_(std::move(texture)), rect_(pixels), trim_(0, 0, pixels.size.width, pixels.size.height), whole_(pixels.size), name_(std::move(name)) {}
+    // A trimmed picture: `pixels` is the part kept, at `offset` (from the top-left) in a
+    // picture of `whole` size.
+    Frame(Ptr<Texture> texture, Rect pixels, std::string name, Size whole, Vec2 offset);
     Texture* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }  // pixels in the texture, top-left origin
-    Size size() const { return rect_.size; }
+    Size size() const { return whole_; }  // the whole picture
+    // Where rect()'s pixels lie in the whole picture, top-left origin.
+    const Rect& trim() const { return trim_; }
+    bool trimmed() const { return !(trim_.size == whole_); }
+    // The part's quad in the space of a node that shows the whole picture over `shown`
+    // (origin at the lower left), mirrored like the node's picture.
+    Rect partIn(Size shown, bool flipX, bool flipY) const;
+    // A point of the whole picture (top-left origin, in its pixels) as a texture pixel;
+    // false when the point lies outside the kept part.
+    bool texturePoint(Vec2 inPicture, Vec2& texturePixel) const;
     const std::string& name() const { return name_; }
 
 private:
     Ptr<Texture> texture_;
     Rect rect_;
+    Rect trim_;
+    Size whole_;
     std::string name_;
 };
 

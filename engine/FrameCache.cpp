@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Assert.h"
 #include "Files.h"
 #include "Log.h"
 #include "Plist.h"
@@ -30,6 +31,18 @@ std::set<std::string>& reported() {
 // texture is clamped to what a picture can be, so later conversions to int stay defined.
 constexpr int64_t kMostPixels = 1 << 16;
 float pixels(const Value* v) { return static_cast<float>(std::clamp<int64_t>(v->asInt(), 0, kMostPixels)); }
+
+// A frame from its list entry: [x, y, w, h], or [x, y, w, h, left, top, whole w, whole h] for a
+// trimmed picture. Null when the entry is neither, or its part does not fit its whole picture.
+Ptr<Frame> frameOf(const Value& r, const Ptr<Texture>& texture, const std::string& name) {
+    if (r.size() != 4 && r.size() != 8) return nullptr;
+    Rect rect(pixels(r.at(0)), pixels(r.at(1)), pixels(r.at(2)), pixels(r.at(3)));
+    if (r.size() == 4) return make<Frame>(texture, rect, name);
+    Vec2 offset(pixels(r.at(4)), pixels(r.at(5)));
+    Size whole(pixels(r.at(6)), pixels(r.at(7)));
+    if (offset.x + rect.size.width > whole.width || offset.y + rect.size.height > whole.height) return nullptr;
+    return make<Frame>(texture, rect, name, whole, offset);
+}
 }  // namespace
 
 bool FrameCache::loadSheet(const std::string& plistName) {
@@ -61,13 +74,34 @@ bool FrameCache::loadSheet(const std::string& plistName) {
         sheetPictures()[plistName] = texture;
     }
     for (const auto& [name, r] : framesDict->entries()) {
-        if (!r->isArray() || r->size() != 4) {
+        Ptr<Frame> frame = r->isArray() ? frameOf(*r, texture, name) : nullptr;
+        if (!frame) {
             logWarning("frame %s in %s is malformed", name.c_str(), plistName.c_str());
             continue;
         }
-        Rect rect(pixels(r->at(0)), pixels(r->at(1)), pixels(r->at(2)), pixels(r->at(3)));
-        if (!frames().count(name)) frames()[name] = make<Frame>(texture, rect, name);
+        if (!frames().count(name)) frames()[name] = frame;
     }
+    return true;
+}
+
+Frame::Frame(Ptr<Texture> texture, Rect pixels, std::string name, Size whole, Vec2 offset)
+    : texture_(std::move(texture)), rect_(pixels), trim_(offset.x, offset.y, pixels.size.width, pixels.size.height),
+      whole_(whole), name_(std::move(name)) {
+    MG_ASSERT(offset.x >= 0 && offset.y >= 0 && trim_.maxX() <= whole.width && trim_.maxY() <= whole.height);
+}
+
+Rect Frame::partIn(Size shown, bool flipX, bool flipY) const {
+    if (!trimmed()) return Rect(0, 0, shown.width, shown.height);
+    const float sx = shown.width / whole_.width, sy = shown.height / whole_.height;
+    const float left = flipX ? whole_.width - trim_.maxX() : trim_.minX();
+    // Picture rows run top-down, the node's y up: unmirrored, the part's top is `top` rows down.
+    const float bottom = flipY ? trim_.minY() : whole_.height - trim_.maxY();
+    return Rect(left * sx, bottom * sy, trim_.size.width * sx, trim_.size.height * sy);
+}
+
+bool Frame::texturePoint(Vec2 p, Vec2& out) const {
+    if (p.x < trim_.minX() || p.y < trim_.minY() || p.x >= trim_.maxX() || p.y >= trim_.maxY()) return false;
+    out = Vec2(rect_.minX() + p.x - trim_.minX(), rect_.minY() + p.y - trim_.minY());
     return true;
 }
 

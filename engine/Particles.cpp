@@ -157,6 +157,7 @@ void Particles::useTexture(const std::string& name) {
                 texture_ = Ptr<Texture>(t);
                 const Rect& r = f->rect();
                 uv_ = Rect(r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th);
+                shape_ = f->partIn(Size(1, 1), false, false);
                 return;
             }
         }
@@ -254,11 +255,14 @@ void Particles::draw(DrawContext& ctx, const Affine& world, uint8_t opacity, Col
     for (const Particle& p : particles_) {
         float h = p.size / 2;
         if (h <= 0) continue;
-        float r = toRadians(p.spin), c = std::cos(r) * h, s = std::sin(r) * h;
-        // Corners of the square turned clockwise: lower-left, lower-right, upper-left, upper-right.
+        float r = toRadians(p.spin), cos = std::cos(r), sin = std::sin(r);
+        // The picture's part of the square, from its centre.
+        float x0 = -h + 2 * h * shape_.minX(), x1 = -h + 2 * h * shape_.maxX();
+        float y0 = -h + 2 * h * shape_.minY(), y1 = -h + 2 * h * shape_.maxY();
+        auto corner = [&](float x, float y) { return Vec2(p.pos.x + x * cos + y * sin, p.pos.y - x * sin + y * cos); };
+        // Corners turned clockwise: lower-left, lower-right, upper-left, upper-right.
         int base = static_cast<int>(pts.size());
-        pts.insert(pts.end(), {{p.pos.x - c - s, p.pos.y + s - c}, {p.pos.x + c - s, p.pos.y - s - c},
-                               {p.pos.x - c + s, p.pos.y + s + c}, {p.pos.x + c + s, p.pos.y - s + c}});
+        pts.insert(pts.end(), {corner(x0, y0), corner(x1, y0), corner(x0, y1), corner(x1, y1)});
         uvs.insert(uvs.end(), {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}});
         Color4B k{static_cast<uint8_t>(p.color[0] * color.r + 0.5f), static_cast<uint8_t>(p.color[1] * color.g + 0.5f),
                   static_cast<uint8_t>(p.color[2] * color.b + 0.5f), static_cast<uint8_t>(p.color[3] * opacity + 0.5f)};

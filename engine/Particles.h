@@ -117,6 +117,9 @@ private:
     Settings settings_;
     Ptr<Texture> texture_;
     Rect uv_{0, 0, 1, 1};  // the part of the texture a particle shows, in 0..1
+    // The part of a particle's square that part covers, in 0..1 from the lower left: all of
+    // it, unless the picture is a trimmed frame.
+    Rect shape_{0, 0, 1, 1};
     std::vector<Particle> particles_;
     double pending_ = 0;   // particles owed by the emission rate
     float elapsed_ = 0;

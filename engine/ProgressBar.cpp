@@ -11,6 +11,30 @@ namespace engine {
 
 namespace {
 Vec2 clamp01(Vec2 v) { return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)}; }
+
+// The part of a convex polygon inside an upright rectangle (one pass per side).
+std::vector<Vec2> clipToRect(std::vector<Vec2> poly, const Rect& r) {
+    auto side = [&](auto inside, auto cross) {
+        std::vector<Vec2> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        poly = std::move(out);
+    };
+    auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)); };
+    };
+    auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y); };
+    };
+    side([&](Vec2 p) { return p.x >= r.minX(); }, atX(r.minX()));
+    side([&](Vec2 p) { return p.x <= r.maxX(); }, atX(r.maxX()));
+    side([&](Vec2 p) { return p.y >= r.minY(); }, atY(r.minY()));
+    side([&](Vec2 p) { return p.y <= r.maxY(); }, atY(r.maxY()));
+    return poly;
+}
 }  // namespace
 
 ProgressBar::ProgressBar() { setAnchor({0.5f, 0.5f}); }
@@ -53,10 +77,12 @@ void ProgressBar::setChangeRate(Vec2 r) { rate_ = clamp01(r); }
 Vec2 ProgressBar::uvAt(Vec2 local) const {
     Texture* t = frame_->texture();
     const Rect& r = frame_->rect();
+    const Rect& part = frame_->trim();
+    const Size whole = frame_->size();
     // Frame pixels have their origin at the top-left, node space at the lower left.
     float fx = width() > 0 ? local.x / width() : 0, fy = height() > 0 ? local.y / height() : 0;
-    return {(r.minX() + fx * r.size.width) / static_cast<float>(t->width()),
-            (r.minY() + (1 - fy) * r.size.height) / static_cast<float>(t->height())};
+    return {(r.minX() + fx * whole.width - part.minX()) / static_cast<float>(t->width()),
+            (r.minY() + (1 - fy) * whole.height - part.minY()) / static_cast<float>(t->height())};
 }
 
 void ProgressBar::draw(DrawContext& ctx, const Affine& world, uint8_t opacity, Color3B color) {
@@ -73,6 +99,13 @@ void ProgressBar::drawBar(DrawContext& ctx, const Affine& world, Color4B c) {
     float sx = 1 - rate_.x + rate_.x * p, sy = 1 - rate_.y + rate_.y * p;
     float x0 = midpoint_.x * (1 - sx), y0 = midpoint_.y * (1 - sy);
     Rect part(x0 * width(), y0 * height(), sx * width(), sy * height());
+    if (frame_->trimmed()) {
+        // Only the picture's kept part has pixels; beyond it lie its neighbours on the sheet.
+        const Rect kept = frame_->partIn(size(), false, false);
+        const float left = std::max(part.minX(), kept.minX()), right = std::min(part.maxX(), kept.maxX());
+        const float bottom = std::max(part.minY(), kept.minY()), top = std::min(part.maxY(), kept.maxY());
+        part = Rect(left, bottom, right - left, top - bottom);
+    }
     if (part.size.width <= 0 || part.size.height <= 0) return;
     Vec2 lo = uvAt({part.minX(), part.minY()}), hi = uvAt({part.maxX(), part.maxY()});
     ctx.rect(frame_->texture(), blend(), world, part, lo.x, hi.y, hi.x, lo.y, c);
@@ -105,11 +138,25 @@ void ProgressBar::drawRadial(DrawContext& ctx, const Affine& world, Color4B c) {
     for (const auto& [a, k] : corners)
         if (a > 0 && a < sweep) pts.push_back(k);
     pts.push_back(edge(sweep));
+    std::vector<int> idx;
+    if (frame_->trimmed()) {
+        // Each triangle of the fan cut to the picture's kept part, as a fan of its own.
+        const Rect kept = frame_->partIn(size(), false, false);
+        std::vector<Vec2> cut;
+        for (size_t i = 1; i + 1 < pts.size(); ++i) {
+            std::vector<Vec2> piece = clipToRect({pts[0], pts[i], pts[i + 1]}, kept);
+            const int base = static_cast<int>(cut.size());
+            for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k) idx.insert(idx.end(), {base, base + k, base + k + 1});
+            cut.insert(cut.end(), piece.begin(), piece.end());
+        }
+        pts = std::move(cut);
+    } else {
+        for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    }
+    if (idx.empty()) return;
     std::vector<Vec2> uvs;
     std::vector<Color4B> colors(pts.size(), c);
-    std::vector<int> idx;
     for (const Vec2& p : pts) uvs.push_back(uvAt(p));
-    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     ctx.triangles(frame_->texture(), blend(), world, pts.data(), uvs.data(), colors.data(), static_cast<int>(pts.size()),
                   idx.data(), static_cast<int>(idx.size()));
 }

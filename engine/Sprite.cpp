@@ -66,7 +66,7 @@ void Sprite::draw(DrawContext& ctx, const Affine& world, uint8_t opacity, Color3
     float u0 = r.minX() / tw, u1 = r.maxX() / tw, v0 = r.minY() / th, v1 = r.maxY() / th;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
-    ctx.rect(t, blend(), world, Rect(0, 0, size().width, size().height), u0, v0, u1, v1,
+    ctx.rect(t, blend(), world, frame_->partIn(size(), flipX_, flipY_), u0, v0, u1, v1,
              Color4B{color.r, color.g, color.b, opacity});
 }
 

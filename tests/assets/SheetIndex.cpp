@@ -47,12 +47,20 @@ void SheetIndex::readSheet(const AssetList::Sheet& sheet) {
     if (!frames || !frames->isDict()) return problems_.push_back(name + ": no \"frames\" dictionary");
     for (const auto& [frame, rect] : frames->entries()) {
         frames_[frame].push_back(name);
-        if (!rect->isArray() || rect->size() != 4) {
-            problems_.push_back(name + ": " + frame + ": not an array of x, y, w, h");
+        if (!rect->isArray() || (rect->size() != 4 && rect->size() != 8)) {
+            problems_.push_back(name + ": " + frame + ": not an array of x, y, w, h (and left, top, whole w, whole h)");
             continue;
         }
         const int64_t x = rect->at(0)->asInt(), y = rect->at(1)->asInt();
         const int64_t w = rect->at(2)->asInt(), h = rect->at(3)->asInt();
+        if (rect->size() == 8) {
+            const int64_t left = rect->at(4)->asInt(), top = rect->at(5)->asInt();
+            const int64_t wholeW = rect->at(6)->asInt(), wholeH = rect->at(7)->asInt();
+            if (left < 0 || top < 0 || left + w > wholeW || top + h > wholeH)
+                problems_.push_back(name + ": " + frame + ": its part at " + std::to_string(left) + ", " +
+                                    std::to_string(top) + " does not fit its whole " + std::to_string(wholeW) + " x " +
+                                    std::to_string(wholeH));
+        }
         if (width > 0 && (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height))
             problems_.push_back(name + ": " + frame + ": rectangle " + std::to_string(x) + ", " + std::to_string(y) +
                                 ", " + std::to_string(w) + ", " + std::to_string(h) + " is not inside " +

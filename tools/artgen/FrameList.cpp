@@ -35,9 +35,13 @@ std::string FrameList::toXml(const std::string& pictureName, int width, int heig
         << "  <key>size</key>" << integers({width, height}) << "\n"
         << "  <key>frames</key>\n"
         << "  <dict>\n";
-    for (const NamedRect& f : frames)
-        xml << "    <key>" << escape(f.name) << "</key>" << integers({f.rect.x, f.rect.y, f.rect.w, f.rect.h})
+    for (const NamedRect& f : frames) {
+        const Rect& r = f.rect;
+        xml << "    <key>" << escape(f.name) << "</key>"
+            << (f.trimmed() ? integers({r.x, r.y, r.w, r.h, f.part.x, f.part.y, f.wholeW, f.wholeH})
+                            : integers({r.x, r.y, r.w, r.h}))
             << "\n";
+    }
     xml << "  </dict>\n"
         << "</dict>\n"
         << "</plist>\n";

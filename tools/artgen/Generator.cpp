@@ -74,11 +74,13 @@ void Generator::run(const std::vector<Picture>& pictures, const std::vector<Text
 void Generator::writeSheet(Sheet sheet, const std::vector<Picture>& pictures,
                            const std::vector<Image>& images) const {
     std::vector<size_t> members;
+    std::vector<Rect> parts;  // of each member's picture, the part the sheet keeps
     std::vector<FrameSize> sizes;
     for (size_t i = 0; i < pictures.size(); ++i)
         if (pictures[i].isFrame && pictures[i].sheet == sheet) {
             members.push_back(i);
-            sizes.push_back({pictures[i].name, pictures[i].width, pictures[i].height});
+            parts.push_back(images[i].opaqueBounds(SheetLayout::kTrimMargin));
+            sizes.push_back({pictures[i].name, parts.back().w, parts.back().h});
         }
     std::string name = sheetName(sheet);
     PackedSheet layout = SheetLayout::pack(name, sizes);
@@ -88,10 +90,11 @@ void Generator::writeSheet(Sheet sheet, const std::vector<Picture>& pictures,
     std::vector<NamedRect> listed;
     for (size_t k = 0; k < members.size(); ++k) {
         const Rect& r = layout.frames[k];
-        cairo_set_source_surface(cr, images[members[k]].surface(), r.x, r.y);
+        const Picture& p = pictures[members[k]];
+        cairo_set_source_surface(cr, images[members[k]].surface(), r.x - parts[k].x, r.y - parts[k].y);
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         cairo_fill(cr);
-        listed.push_back({pictures[members[k]].name, r});
+        listed.push_back({p.name, r, parts[k], p.width, p.height});
     }
     cairo_destroy(cr);
     cairo_surface_flush(picture.surface());

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include "RectPacker.h"
+
 namespace art {
 
 class Image {
@@ -22,6 +24,10 @@ public:
 
     // A fresh context on the surface; the caller destroys it.
     cairo_t* context() const { return cairo_create(surface_); }
+
+    // The smallest rectangle holding every pixel that is not fully transparent, grown by
+    // `margin` on each side within the image; the whole image when nothing shows.
+    Rect opaqueBounds(int margin) const;
 
 private:
     cairo_surface_t* surface_ = nullptr;

@@ -27,6 +27,10 @@ public:
     static constexpr int kPadding = 2;
     static constexpr int kMaxSide = 4096;
     static constexpr int kHeightStep = 8;
+    // A frame keeps only its picture's part that shows, with this many transparent pixels of
+    // the picture around it: a sprite then covers every screen pixel that filtering at the
+    // part's edge reaches, and draws what the whole picture drew there.
+    static constexpr int kTrimMargin = 1;
 
     // Throws with the sheet's name and the space needed when the frames cannot fit.
     static PackedSheet pack(const std::string& sheetName, const std::vector<FrameSize>& frames);

@@ -3,6 +3,7 @@
 // refused, and frame lists escape their names.
 #include <algorithm>
 #include "FrameList.h"
+#include "Image.h"
 #include "Generator.h"
 #include "SheetLayout.h"
 
@@ -135,18 +136,61 @@ static void nameClashes() {
     }
 }
 
-static void frameListEscapesNames() {
-    std::string xml = FrameList::toXml("game.png", 64, 32, {{"a&b<c>\"d'.png", {1, 2, 3, 4}}});
+static std::string integers(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += "<integer>" + std::to_string(v) + "</integer>";
+    return out;
+}
+
+static void frameListEntries() {
+    std::string xml = FrameList::toXml("game.png", 64, 32,
+                                       {{"a&b<c>\"d'.png", {1, 2, 3, 4}, {}, 0, 0},
+                                        {"whole.png", {5, 6, 7, 8}, {0, 0, 7, 8}, 7, 8},
+                                        {"trimmed.png", {9, 10, 11, 12}, {2, 3, 11, 12}, 20, 16}});
     check(xml.find("<key>a&amp;b&lt;c&gt;&quot;d&apos;.png</key>") != std::string::npos, "frame names are escaped");
-    check(xml.find("<integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer>") !=
-              std::string::npos,
-          "rectangles are x, y, w, h");
+    check(xml.find("<array>" + integers({1, 2, 3, 4}) + "</array>") != std::string::npos, "rectangles are x, y, w, h");
+    check(xml.find("<array>" + integers({5, 6, 7, 8}) + "</array>") != std::string::npos,
+          "a frame that kept its whole picture is x, y, w, h");
+    check(xml.find("<array>" + integers({9, 10, 11, 12, 2, 3, 20, 16}) + "</array>") != std::string::npos,
+          "a trimmed frame adds its part's place and the whole size");
+}
+
+// Pictures with one opaque pixel, or none, or all: the part a sheet keeps of each.
+static void opaqueBoundsKeepAMargin() {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> dots;  // opaque pixels of a 10 x 8 picture
+        bool full;
+        Rect expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing shows: the whole picture", {}, false, {0, 0, 10, 8}},
+        {"one pixel inside, with a pixel around", {{3, 2}}, false, {2, 1, 3, 3}},
+        {"two pixels span their box", {{3, 2}, {6, 5}}, false, {2, 1, 6, 6}},
+        {"the margin stops at the corner", {{0, 0}}, false, {0, 0, 2, 2}},
+        {"and at the far corner", {{9, 7}}, false, {8, 6, 2, 2}},
+        {"all shows: the whole picture", {}, true, {0, 0, 10, 8}},
+    };
+    for (const Case& c : cases) {
+        Image image(10, 8);
+        cairo_t* cr = image.context();
+        cairo_set_source_rgba(cr, 1, 0, 0, 0.5);
+        if (c.full) cairo_paint(cr);
+        for (auto [x, y] : c.dots) cairo_rectangle(cr, x, y, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        Rect r = image.opaqueBounds(1);
+        check(r.x == c.expected.x && r.y == c.expected.y && r.w == c.expected.w && r.h == c.expected.h,
+              join({c.what, ": got ", std::to_string(r.x), ",", std::to_string(r.y), " ", std::to_string(r.w), "x",
+                    std::to_string(r.h)}));
+    }
 }
 
 int main() {
     packedFramesKeepApart();
     sheetLimits();
     nameClashes();
-    frameListEscapesNames();
+    frameListEntries();
+    opaqueBoundsKeepAMargin();
     return failures == 0 ? 0 : 1;
 }
