@@ -148,11 +148,39 @@ bool Renderer::prepareSome(Texture* texture) {
     return texture->uploadSome(gRenderer, false);
 }
 
+namespace {
+// A renderer that draws on the graphics card; SDL's software one reads past the bottom row
+// of a picture that fills a target when the triangles themselves are mirrored.
+bool drawsOnTheCard() {
+    SDL_RendererInfo info;
+    return !gSurface && SDL_GetRendererInfo(gRenderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+// On the card the picture stays there: the tree is drawn mirrored into a target that is kept,
+// so nothing waits for the card to finish or holds a second copy of the pixels.
+Ptr<Texture> renderOnTheCard(Node* root, int width, int height) {
+    SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        logWarning("cannot create a snapshot: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    DrawList list;
+    Renderer::buildDrawList(root, list, width, height, true);
+    Renderer::submit(list);
+    SDL_SetRenderTarget(gRenderer, previous);
+    return Texture::fromTarget(target, width, height);
+}
+}  // namespace
+
 Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
     if (!gRenderer) return nullptr;
-    // The tree is drawn upright and its rows are turned over in memory: the software
-    // rasteriser reads past the bottom row of a picture that fills the target when the
-    // triangles themselves are mirrored, and a flipped copy on the renderer is slow.
+    if (drawsOnTheCard()) return renderOnTheCard(root, width, height);
+    // In software the tree is drawn upright and its rows are turned over in memory, since a
+    // flipped copy on the renderer is slow.
     SDL_Texture* target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target || !pixels) {

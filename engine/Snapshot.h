@@ -2,6 +2,8 @@
 // call, 960 × 640: the battle hands one to its pause, result, gift and guide overlays, which
 // show it behind themselves.
 //
+// On a renderer that draws on the graphics card the picture stays there, as the render target
+// it was drawn into; in software its pixels are read back and kept.
 // The picture is stored upside down (the renderer's row 0 holds the bottom of the scene), so
 // the sprite made from it must be flipped vertically to show the scene upright; the overlays
 // place it at (480, 320), flipped vertically, at z −100. Without a renderer (logic-only runs)

@@ -33,8 +33,7 @@ Texture::~Texture() {
     // A decode still running is waited for, so its pixels are not lost.
     if (pending_.valid())
         if (SDL_Surface* s = pending_.get().surface) SDL_FreeSurface(s);
-    if (texture_ && !isTarget_) SDL_DestroyTexture(texture_);
-    if (texture_ && isTarget_) SDL_DestroyTexture(texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 

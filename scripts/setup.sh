@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libcairo2-dev libvorbis-dev libmp3lame-dev
   libjpeg-dev libpng-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  # Mesa's GL without a window system, for the tests of what the graphics card keeps
+  libegl-mesa0 libgl1-mesa-dri
   # the fuzz targets (clang's libFuzzer)
   clang libclang-rt-14-dev
   # the manual page, the Debian package (dpkg-shlibdeps needs file) and the checks of the

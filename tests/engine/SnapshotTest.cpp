@@ -1,5 +1,21 @@
 #include "Snapshot.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MG_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define MG_LEAK_CHECKS 1
+#endif
+#if MG_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "ColorLayer.h"
 #include "PixelFixture.h"
 #include "Sprite.h"
@@ -75,4 +91,56 @@ TEST_F(SnapshotTest, OfAnyTreeAndWithoutARenderer) {
     Ptr<Snapshot> blind = Snapshot::take(tree.get());
     EXPECT_FALSE(blind->texture());
     EXPECT_EQ(blind->sprite()->size(), Size(960, 640));
+}
+
+// On a renderer that draws on the graphics card the picture stays there: no copy of its
+// pixels is read back or kept. SDL's offscreen display gives such a renderer (Mesa's GL)
+// without a window system.
+class SnapshotOnTheCardTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+#if MG_LEAK_CHECKS
+        // The GL driver keeps allocations of its own until the process ends, in libraries
+        // it unloads before the leak report could name them.
+        __lsan_disable();
+#endif
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!Renderer::openWindow("snapshot", 960, 640) || Renderer::name() == "software")
+            GTEST_SKIP() << "no renderer on the graphics card here: " << SDL_GetError();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Renderer::close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        unsetenv("SDL_VIDEODRIVER");
+#if MG_LEAK_CHECKS
+        __lsan_enable();
+#endif
+    }
+};
+
+TEST_F(SnapshotOnTheCardTest, KeepsNoPixelsAndAFlippedSpriteShowsTheSceneUpright) {
+    Ptr<ColorLayer> red;
+    App::get().runScene(markedScene(&red));
+    Ptr<Snapshot> shot = Snapshot::take();
+    ASSERT_TRUE(shot->texture());
+    EXPECT_FALSE(shot->texture()->holdsPixels());
+    red->setPosition(500, 300);
+
+    auto overlay = Scene::create();
+    auto sprite = shot->sprite();
+    sprite->setFlippedY(true);
+    sprite->setPosition(480, 320);
+    overlay->addChild(sprite, -100);
+    App::get().replaceScene(overlay);
+    frames(1);
+    Renderer::drawFrame();
+    auto at = [](int x, int y) { return Renderer::pixelAt(x, y); };
+    auto near = [](Color4B c, int r, int g, int b) { return std::abs(c.r - r) <= 8 && std::abs(c.g - g) <= 8 && std::abs(c.b - b) <= 8; };
+    EXPECT_TRUE(near(at(70, 70), 255, 0, 0)) << at(70, 70);
+    EXPECT_TRUE(near(at(890, 580), 0, 0, 255)) << at(890, 580);
+    EXPECT_TRUE(near(at(550, 340), 0, 0, 0)) << at(550, 340);
+    EXPECT_TRUE(near(at(70, 112), 0, 0, 0)) << at(70, 112);
+    EXPECT_TRUE(near(at(70, 108), 255, 0, 0)) << at(70, 108);
 }
