@@ -156,6 +156,21 @@ bool drawsOnTheCard() {
     return !gSurface && SDL_GetRendererInfo(gRenderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
 
+// Draws a tree on black into a target; `read` (when given) takes the target's pixels before
+// the renderer goes back to what it drew into before. False when they could not be read.
+bool drawInto(SDL_Texture* target, Node* root, int width, int height, bool flipY, SDL_Surface* read) {
+    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    DrawList list;
+    Renderer::buildDrawList(root, list, width, height, flipY);
+    Renderer::submit(list);
+    const bool ok = !read || SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) == 0;
+    SDL_SetRenderTarget(gRenderer, previous);
+    return ok;
+}
+
 // On the card the picture stays there: the tree is drawn mirrored into a target that is kept,
 // so nothing waits for the card to finish or holds a second copy of the pixels.
 Ptr<Texture> renderOnTheCard(Node* root, int width, int height) {
@@ -164,14 +179,7 @@ Ptr<Texture> renderOnTheCard(Node* root, int width, int height) {
         logWarning("cannot create a snapshot: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(gRenderer);
-    DrawList list;
-    Renderer::buildDrawList(root, list, width, height, true);
-    Renderer::submit(list);
-    SDL_SetRenderTarget(gRenderer, previous);
+    drawInto(target, root, width, height, true, nullptr);
     return Texture::fromTarget(target, width, height);
 }
 }  // namespace
@@ -189,15 +197,7 @@ Ptr<Texture> Renderer::renderToTexture(Node* root, int width, int height) {
         if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(gRenderer);
-    DrawList list;
-    buildDrawList(root, list, width, height);
-    submit(list);
-    const bool read = SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
-    SDL_SetRenderTarget(gRenderer, previous);
+    const bool read = drawInto(target, root, width, height, false, pixels);
     SDL_DestroyTexture(target);
     if (!read) {
         logWarning("cannot read a snapshot: %s", SDL_GetError());

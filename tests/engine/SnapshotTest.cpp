@@ -39,22 +39,24 @@ Ptr<Scene> markedScene(Ptr<ColorLayer>* red = nullptr) {
 }
 }  // namespace
 
-TEST_F(SnapshotTest, FlippedSpriteShowsTheSceneUpright) {
-    Ptr<ColorLayer> red;
-    App::get().runScene(markedScene(&red));
-    Ptr<Snapshot> shot = Snapshot::take();
-    // Moving the square after the call must not change the picture.
-    red->setPosition(500, 300);
-
+namespace {
+// Shows the snapshot on an overlay as the battle's boards do: flipped vertically, at z −100.
+void showOnAnOverlay(const Ptr<Snapshot>& shot) {
     auto overlay = Scene::create();
     auto sprite = shot->sprite();
     sprite->setFlippedY(true);
     sprite->setPosition(480, 320);
     overlay->addChild(sprite, -100);
     App::get().replaceScene(overlay);
-    frames(1);
-    drawFrame("snapshot_flipped");
+    App::get().step();
+}
 
+// The marked scene, upright, on the frame just drawn.
+void expectTheMarkedSceneUpright() {
+    auto at = [](int x, int y) { return Renderer::pixelAt(x, y); };
+    auto near = [](Color4B c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 8 && std::abs(c.g - g) <= 8 && std::abs(c.b - b) <= 8;
+    };
     EXPECT_TRUE(near(at(70, 70), 255, 0, 0)) << at(70, 70);
     EXPECT_TRUE(near(at(890, 580), 0, 0, 255)) << at(890, 580);
     EXPECT_TRUE(near(at(550, 340), 0, 0, 0)) << at(550, 340);
@@ -62,6 +64,18 @@ TEST_F(SnapshotTest, FlippedSpriteShowsTheSceneUpright) {
     EXPECT_TRUE(near(at(18, 70), 0, 0, 0)) << at(18, 70);
     EXPECT_TRUE(near(at(70, 112), 0, 0, 0)) << at(70, 112);
     EXPECT_TRUE(near(at(70, 108), 255, 0, 0)) << at(70, 108);
+}
+}  // namespace
+
+TEST_F(SnapshotTest, FlippedSpriteShowsTheSceneUpright) {
+    Ptr<ColorLayer> red;
+    App::get().runScene(markedScene(&red));
+    Ptr<Snapshot> shot = Snapshot::take();
+    // Moving the square after the call must not change the picture.
+    red->setPosition(500, 300);
+    showOnAnOverlay(shot);
+    drawFrame("snapshot_flipped");
+    expectTheMarkedSceneUpright();
 }
 
 TEST_F(SnapshotTest, UnflippedSpriteShowsItUpsideDown) {
@@ -127,20 +141,7 @@ TEST_F(SnapshotOnTheCardTest, KeepsNoPixelsAndAFlippedSpriteShowsTheSceneUpright
     ASSERT_TRUE(shot->texture());
     EXPECT_FALSE(shot->texture()->holdsPixels());
     red->setPosition(500, 300);
-
-    auto overlay = Scene::create();
-    auto sprite = shot->sprite();
-    sprite->setFlippedY(true);
-    sprite->setPosition(480, 320);
-    overlay->addChild(sprite, -100);
-    App::get().replaceScene(overlay);
-    frames(1);
+    showOnAnOverlay(shot);
     Renderer::drawFrame();
-    auto at = [](int x, int y) { return Renderer::pixelAt(x, y); };
-    auto near = [](Color4B c, int r, int g, int b) { return std::abs(c.r - r) <= 8 && std::abs(c.g - g) <= 8 && std::abs(c.b - b) <= 8; };
-    EXPECT_TRUE(near(at(70, 70), 255, 0, 0)) << at(70, 70);
-    EXPECT_TRUE(near(at(890, 580), 0, 0, 255)) << at(890, 580);
-    EXPECT_TRUE(near(at(550, 340), 0, 0, 0)) << at(550, 340);
-    EXPECT_TRUE(near(at(70, 112), 0, 0, 0)) << at(70, 112);
-    EXPECT_TRUE(near(at(70, 108), 255, 0, 0)) << at(70, 108);
+    expectTheMarkedSceneUpright();
 }
