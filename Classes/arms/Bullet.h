@@ -72,7 +72,6 @@ private:
     void burnAlong();
     void pierce();
     bool alreadyHit(const Monster* m) const;
-    void forget(const Monster* m);
     void blastShotgun(engine::Vec2 p);
     void hitAround(engine::Vec2 p);
     void sweepMachinegun(const std::vector<engine::Ptr<engine::Sprite>>& pictures);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Assert.h"
 #include "Battlefield.h"
 #include "Bullet.h"
 #include "GunIds.h"
@@ -16,6 +17,7 @@
 #include "WeaponData.h"
 
 using namespace engine;
+using engine::kAssertsActive;
 
 namespace {
 
@@ -29,15 +31,23 @@ Rect standingRect(const Monster& m) {
 
 Rect barrelArea(Vec2 p) { return Rect(p.x - 50, p.y - 65, 125, 115); }
 
+// The creatures a shot in flight may meet in the x range left..right. In checked builds every
+// living creature whose box meets it must be among them: the stretch must never miss one.
+std::vector<Ptr<Monster>> reaching(const Battlefield& field, float left, float right) {
+    std::vector<Ptr<Monster>> near = field.monstersReaching(left, right);
+    if constexpr (kAssertsActive)
+        for (const Ptr<Monster>& m : field.monsterSnapshot()) {
+            const Rect bb = m->boundingBox();
+            if (m->alive() && bb.maxX() >= left && bb.minX() <= right)
+                MG_ASSERT(std::find(near.begin(), near.end(), m) != near.end());
+        }
+    return near;
+}
+
 }  // namespace
 
 bool Bullet::alreadyHit(const Monster* m) const {
     return std::any_of(hitList.begin(), hitList.end(), [m](const Ptr<Monster>& h) { return h.get() == m; });
-}
-
-void Bullet::forget(const Monster* m) {
-    hitList.erase(std::remove_if(hitList.begin(), hitList.end(), [m](const Ptr<Monster>& h) { return h.get() == m; }),
-                  hitList.end());
 }
 
 void Bullet::burstBarrels(const Rect& area) { scene->hitBarrels(area); }
@@ -62,11 +72,11 @@ void Bullet::burnAlong() {
     const Rect box(static_cast<float>(minX - 30), static_cast<float>(minY - 30), static_cast<float>(maxX - minX + 60),
                    static_cast<float>(maxY - minY + 60));
     Ptr<Bullet> keep(this);
-    for (const Ptr<Monster>& m : scene->monsterSnapshot()) {
-        if (!m->alive()) {
-            forget(m.get());
-            continue;
-        }
+    // The dead need not be remembered: they burn no more.
+    hitList.erase(std::remove_if(hitList.begin(), hitList.end(), [](const Ptr<Monster>& m) { return !m->alive(); }),
+                  hitList.end());
+    for (const Ptr<Monster>& m : reaching(*scene, box.minX(), box.maxX())) {
+        if (!m->alive()) continue;
         const Rect bb = m->boundingBox();
         if (bb.maxX() < box.minX() || bb.minX() > box.maxX()) continue;
         if (!box.intersects(bb)) continue;
@@ -84,7 +94,7 @@ void Bullet::pierce() {
     const int left = static_cast<int>(arrow->position().x - 41);
     const int right = left + 82;
     Ptr<Bullet> keep(this);
-    for (const Ptr<Monster>& m : scene->monsterSnapshot()) {
+    for (const Ptr<Monster>& m : reaching(*scene, static_cast<float>(left), static_cast<float>(right))) {
         if (!m->alive()) continue;
         const Rect bb = m->boundingBox();
         if (bb.maxX() < left || bb.minX() > right) continue;

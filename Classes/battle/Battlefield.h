@@ -39,6 +39,12 @@ public:
     virtual void removeMonster(Monster* creature) = 0;
     // A copy of the creature list, sorted by x (nearest the house first).
     virtual std::vector<engine::Ptr<Monster>> monsterSnapshot() const = 0;
+    // The creatures whose box may reach into the x range left..right, in list order: every one
+    // whose box does, and perhaps a few more. While the shots move, right after the list is
+    // sorted, that is a short stretch of it; otherwise it is the whole list.
+    virtual std::vector<engine::Ptr<Monster>> monstersReaching(float left, float right) const = 0;
+    // A creature's box may have changed (a hit changes its picture): later ranges still find it.
+    virtual void boxChanged(const Monster& creature) = 0;
     // True while the creature list holds any creature, living or dying.
     virtual bool hasMonsters() const = 0;
 
@@ -123,4 +129,20 @@ public:
 
 protected:
     virtual ~Battlefield() = default;
+};
+
+// Tells the battle, on the way out of a hit, that the creature's box may have changed. Made
+// once the creature is kept alive, so every way out of the hit is covered.
+class BoxWatch {
+public:
+    BoxWatch(Battlefield* field, const Monster& creature) : field_(field), creature_(creature) {}
+    ~BoxWatch() {
+        if (field_) field_->boxChanged(creature_);
+    }
+    BoxWatch(const BoxWatch&) = delete;
+    BoxWatch& operator=(const BoxWatch&) = delete;
+
+private:
+    Battlefield* field_;
+    const Monster& creature_;
 };

@@ -184,9 +184,15 @@ void Game::update(float) {
     std::stable_sort(monsters.begin(), monsters.end(), byX);
     std::stable_sort(houses_.begin(), houses_.end(), byX);
 
+    // The creatures stand still while the shots move: a shot asks only for its stretch.
+    sortedCount_ = monsters.size();
+    reachLeft_ = reachRight_ = 0;
+    for (const Ptr<Monster>& m : monsters) boxChanged(*m);
+    shotsMoving_ = true;
     forEachListed(bullets_, [this](Bullet* b) {
         if (b->parent() == this) b->update();
     });
+    shotsMoving_ = false;
     forEachListed(monsters, [this](Monster* m) {
         if (m->alive() && m->parent() == this) m->update();
     });
@@ -258,6 +264,26 @@ void Game::checkWaves() {
 }
 
 std::vector<Ptr<Monster>> Game::monsterSnapshot() const { return monsters; }
+
+std::vector<Ptr<Monster>> Game::monstersReaching(float left, float right) const {
+    if (!shotsMoving_) return monsters;
+    // A box meets left..right when its creature's x is within the reach of it; a pixel more
+    // for the rounding of the reach.
+    const float from = left - reachRight_ - 1, to = right + reachLeft_ + 1;
+    const auto sortedEnd = monsters.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+    const auto first = std::lower_bound(monsters.begin(), sortedEnd, from,
+                                        [](const Ptr<Monster>& m, float x) { return m->x() < x; });
+    const auto last = std::upper_bound(first, sortedEnd, to, [](float x, const Ptr<Monster>& m) { return x < m->x(); });
+    std::vector<Ptr<Monster>> out(first, last);
+    out.insert(out.end(), sortedEnd, monsters.end());
+    return out;
+}
+
+void Game::boxChanged(const Monster& m) {
+    const Rect box = m.boundingBox();
+    reachLeft_ = std::max(reachLeft_, m.x() - box.minX());
+    reachRight_ = std::max(reachRight_, box.maxX() - m.x());
+}
 std::vector<Ptr<House>> Game::houseSnapshot() const { return houses_; }
 std::vector<Ptr<Prop>> Game::itemSnapshot() const { return items; }
 
@@ -268,7 +294,16 @@ void eraseFrom(std::vector<Ptr<T>>& list, T* p) {
 }
 }  // namespace
 
-void Game::removeMonster(Monster* m) { eraseFrom(monsters, m); }
+void Game::removeMonster(Monster* m) {
+    for (auto at = monsters.begin(); at != monsters.end();) {
+        if (at->get() != m) {
+            ++at;
+            continue;
+        }
+        if (static_cast<size_t>(at - monsters.begin()) < sortedCount_) --sortedCount_;
+        at = monsters.erase(at);
+    }
+}
 void Game::removeProp(Prop* p) { eraseFrom(items, p); }
 void Game::removeHouse(House* h) { eraseFrom(houses_, h); }
 void Game::removeBullet(Bullet* b) { eraseFrom(bullets_, b); }

@@ -156,6 +156,8 @@ public:
     void addCreature(engine::Ptr<Monster> creature, int z) override;
     void removeMonster(Monster* creature) override;
     std::vector<engine::Ptr<Monster>> monsterSnapshot() const override;
+    std::vector<engine::Ptr<Monster>> monstersReaching(float left, float right) const override;
+    void boxChanged(const Monster& creature) override;
     bool hasMonsters() const override { return !monsters.empty(); }
     const std::vector<engine::Ptr<House>>& houses() const override { return houses_; }
     std::vector<engine::Ptr<House>> houseSnapshot() const override;
@@ -235,6 +237,11 @@ private:
     std::vector<engine::Ptr<OilBarrel>> barrels;
     std::vector<engine::Ptr<House>> houses_;
     std::vector<engine::Ptr<engine::Node>> ufos;  // the saucers of the UFO strike in flight
+    // While the shots move, the first `sortedCount_` creatures are in order of x (those added
+    // since follow them), and no box reaches further from its creature's x than these.
+    bool shotsMoving_ = false;
+    size_t sortedCount_ = 0;
+    float reachLeft_ = 0, reachRight_ = 0;
 
     // --- state ---
     int level_ = 0;

@@ -18,6 +18,7 @@ void Crawl::attacked(float damage, int fire, int kind) {
     }
     if (state >= 100) return;  // a dying creature takes no more hits
     Ptr<Crawl> keep(this);     // dying may take it out of every list
+    BoxWatch watch(battle(), *this);
 
     float taken;
     int shown;

@@ -14,6 +14,7 @@ using namespace engine;
 void Fish::attacked(float damage, int fire, int kind) {
     if (state == Dead || state == Submerged || dying) return;
     Ptr<Fish> keep(this);
+    BoxWatch watch(battle(), *this);
     float taken;
     int shown;
     if (isGunId(kind)) {

@@ -26,6 +26,7 @@ void rise(Node* on, Ptr<Sprite> picture, Vec2 at) {
 
 void WingedInsect::attacked(float damage, int fire, int kind) {
     Ptr<WingedInsect> keep(this);  // dying may take it out of every list
+    BoxWatch watch(battle(), *this);
     float taken;
     int shown;
     if (isGunId(kind)) {

@@ -188,6 +188,58 @@ TEST_F(BulletHitTest, CreatureThatLeavesTheBattleWhenBurntIsNotTouchedAfterwards
     EXPECT_EQ(hits, 2);
 }
 
+// Shots in flight ask only for the stretch of the list near them. A creature counts by its
+// box, not by where it stands.
+TEST_F(BulletHitTest, ShotsInFlightBurnACreatureWhoseBoxReachesInFromFarOff) {
+    for (bool arrow : {false, true}) {
+        SCOPED_TRACE(arrow ? "arrow" : "fireballs");
+        // Stands right of where the fireballs end, but its 900-wide box reaches back over them.
+        auto wide = place({1000, 150}, {900, 260});
+        frames(1);
+        auto b = shoot(arrow ? kBowArrowId : kFiregunId, arrow ? engine::Vec2(700, 290) : engine::Vec2(600, 250));
+        ASSERT_TRUE(land(b));
+        EXPECT_EQ(wide->hits.size(), 1u);
+        wide->removeFromParent();
+        forgetCreatures();
+    }
+}
+
+// Asked from within a hit, while the shots move: the stretch holds every creature whose box
+// reaches the range, including one whose box the hit just widened and one that came into the
+// battle after the list was put in order; and it leaves out the far ones. Asked at any other
+// time it is the whole list.
+TEST_F(BulletHitTest, TheStretchNearAShotHoldsEveryBoxThatReachesIt) {
+    auto left = place({300, 400}, {60, 60});
+    auto trigger = place({600, 170}, {60, 260});
+    auto right = place({900, 400}, {60, 60});
+    auto grown = place({1500, 400}, {60, 60});
+    auto names = [&](const std::vector<engine::Ptr<Monster>>& list) {
+        std::string out;
+        for (const auto& m : list)
+            out += m.get() == left.get()      ? "left "
+                   : m.get() == trigger.get() ? "trigger "
+                   : m.get() == right.get()   ? "right "
+                   : m.get() == grown.get()   ? "grown "
+                                              : "late ";
+        return out;
+    };
+    std::string before, after;
+    trigger->onHit = [&](Dummy& d) {
+        if (!before.empty()) return;
+        before = names(battle->monstersReaching(590, 610));
+        grown->setSize({2400, 60});
+        battle->boxChanged(*grown);
+        place({d.x() - 200, 400}, {500, 60});  // its box reaches 600 from 400
+        after = names(battle->monstersReaching(590, 610));
+    };
+    frames(1);
+    auto b = shoot(kFiregunId, {700, 250});
+    ASSERT_TRUE(land(b));
+    EXPECT_EQ(before, "trigger ");
+    EXPECT_EQ(after, "left trigger right grown late ") << "the widest box now reaches all";
+    EXPECT_EQ(battle->monstersReaching(590, 610).size(), battle->monsterSnapshot().size());
+}
+
 TEST_F(BulletHitTest, ArrowFliesToTheRightEdgeHittingEveryCreatureOnItsLineOnce) {
     // The line from (270, 168) through (400, 300).
     auto a = place({350, 220});
