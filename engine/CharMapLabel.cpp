@@ -1,7 +1,5 @@
 #include "CharMapLabel.h"
 
-#include <algorithm>
-
 #include "DrawList.h"
 #include "PictureFrame.h"
 #include "TextLayout.h"
@@ -47,14 +45,14 @@ void CharMapLabel::draw(DrawContext& ctx, const Affine& world, uint8_t opacity, 
     for (size_t i = 0; i < chars_.size(); ++i) {
         int cell = cellOf(chars_[i]);
         if (cell < 0) continue;
-        // The cell in the whole picture, cut to the part a trimmed picture kept.
-        float left = static_cast<float>(cell % cols) * cw, top = static_cast<float>(cell / cols) * ch;
-        float x0 = std::max(left, kept.minX()), x1 = std::min(left + cw, kept.maxX());
-        float y0 = std::max(top, kept.minY()), y1 = std::min(top + ch, kept.maxY());
-        if (x0 >= x1 || y0 >= y1) continue;
-        float px = fr.minX() + x0 - kept.minX(), py = fr.minY() + y0 - kept.minY();
-        Rect quad(static_cast<float>(i) * cw + x0 - left, top + ch - y1, x1 - x0, y1 - y0);
-        ctx.rect(t, blend(), world, quad, px / tw, py / th, (px + x1 - x0) / tw, (py + y1 - y0) / th, c);
+        // The cell in the whole picture (rows top-down), cut to the part a trimmed picture kept.
+        const Rect whole(static_cast<float>(cell % cols) * cw, static_cast<float>(cell / cols) * ch, cw, ch);
+        const Rect shown = whole.overlap(kept);
+        if (shown.size.width <= 0 || shown.size.height <= 0) continue;
+        float px = fr.minX() + shown.minX() - kept.minX(), py = fr.minY() + shown.minY() - kept.minY();
+        Rect quad(static_cast<float>(i) * cw + shown.minX() - whole.minX(), whole.maxY() - shown.maxY(), shown.size.width,
+                  shown.size.height);
+        ctx.rect(t, blend(), world, quad, px / tw, py / th, (px + shown.size.width) / tw, (py + shown.size.height) / th, c);
     }
 }
 

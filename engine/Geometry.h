@@ -43,6 +43,11 @@ struct Rect {
     bool intersects(const Rect& o) const {
         return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
     }
+    // The part both cover; its width or height is 0 or less when they do not meet.
+    Rect overlap(const Rect& o) const {
+        const float x0 = std::max(minX(), o.minX()), y0 = std::max(minY(), o.minY());
+        return Rect(x0, y0, std::min(maxX(), o.maxX()) - x0, std::min(maxY(), o.maxY()) - y0);
+    }
 };
 
 struct Color3B {

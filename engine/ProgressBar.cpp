@@ -99,13 +99,8 @@ void ProgressBar::drawBar(DrawContext& ctx, const Affine& world, Color4B c) {
     float sx = 1 - rate_.x + rate_.x * p, sy = 1 - rate_.y + rate_.y * p;
     float x0 = midpoint_.x * (1 - sx), y0 = midpoint_.y * (1 - sy);
     Rect part(x0 * width(), y0 * height(), sx * width(), sy * height());
-    if (frame_->trimmed()) {
-        // Only the picture's kept part has pixels; beyond it lie its neighbours on the sheet.
-        const Rect kept = frame_->partIn(size(), false, false);
-        const float left = std::max(part.minX(), kept.minX()), right = std::min(part.maxX(), kept.maxX());
-        const float bottom = std::max(part.minY(), kept.minY()), top = std::min(part.maxY(), kept.maxY());
-        part = Rect(left, bottom, right - left, top - bottom);
-    }
+    // Only the picture's kept part has pixels; beyond it lie its neighbours on the sheet.
+    if (frame_->trimmed()) part = part.overlap(frame_->partIn(size(), false, false));
     if (part.size.width <= 0 || part.size.height <= 0) return;
     Vec2 lo = uvAt({part.minX(), part.minY()}), hi = uvAt({part.maxX(), part.maxY()});
     ctx.rect(frame_->texture(), blend(), world, part, lo.x, hi.y, hi.x, lo.y, c);

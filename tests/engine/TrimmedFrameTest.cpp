@@ -74,6 +74,13 @@ Ptr<Sprite> spriteOf(const std::string& name, float scale, bool flipX, bool flip
     return s;
 }
 
+Ptr<ProgressBar> shownAt(Ptr<ProgressBar> bar, float percent) {
+    bar->setPercentage(percent);
+    bar->setPosition(480, 320);
+    bar->setScale(5);
+    return bar;
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"a sprite", [](Scene& s, const std::string& n) { s.addChild(spriteOf(n, 5, false, false)); }},
@@ -87,21 +94,9 @@ const std::vector<Case>& cases() {
              s.addChild(sp);
          }},
         {"a bar that shows 60 %",
-         [](Scene& s, const std::string& n) {
-             Ptr<ProgressBar> bar = ProgressBar::createVertical(n);
-             bar->setPercentage(60);
-             bar->setPosition(480, 320);
-             bar->setScale(5);
-             s.addChild(bar);
-         }},
+         [](Scene& s, const std::string& n) { s.addChild(shownAt(ProgressBar::createVertical(n), 60)); }},
         {"a clock face at 70 %",
-         [](Scene& s, const std::string& n) {
-             Ptr<ProgressBar> bar = ProgressBar::createRadial(n);
-             bar->setPercentage(70);
-             bar->setPosition(480, 320);
-             bar->setScale(5);
-             s.addChild(bar);
-         }},
+         [](Scene& s, const std::string& n) { s.addChild(shownAt(ProgressBar::createRadial(n), 70)); }},
         {"a digit map of four cells",
          [](Scene& s, const std::string& n) {
              Ptr<CharMapLabel> digits = CharMapLabel::create(n, 10, kH, U'0', "3120");
