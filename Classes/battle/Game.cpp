@@ -184,10 +184,10 @@ void Game::update(float) {
     std::stable_sort(monsters.begin(), monsters.end(), byX);
     std::stable_sort(houses_.begin(), houses_.end(), byX);
 
-    // The creatures stand still while the shots move: a shot asks only for its stretch.
+    // The creatures stand still while the shots move: a shot asks only for its stretch. The
+    // reach is taken when a shot first asks.
     sortedCount_ = monsters.size();
-    reachLeft_ = reachRight_ = 0;
-    for (const Ptr<Monster>& m : monsters) boxChanged(*m);
+    reachKnown_ = false;
     shotsMoving_ = true;
     forEachListed(bullets_, [this](Bullet* b) {
         if (b->parent() == this) b->update();
@@ -267,6 +267,11 @@ std::vector<Ptr<Monster>> Game::monsterSnapshot() const { return monsters; }
 
 std::vector<Ptr<Monster>> Game::monstersReaching(float left, float right) const {
     if (!shotsMoving_) return monsters;
+    if (!reachKnown_) {
+        reachLeft_ = reachRight_ = 0;
+        reachKnown_ = true;
+        for (const Ptr<Monster>& m : monsters) widenReach(*m);
+    }
     // A box meets left..right when its creature's x is within the reach of it; a pixel more
     // for the rounding of the reach.
     const float from = left - reachRight_ - 1, to = right + reachLeft_ + 1;
@@ -279,7 +284,12 @@ std::vector<Ptr<Monster>> Game::monstersReaching(float left, float right) const 
     return out;
 }
 
+// Before the reach is first taken there is nothing to widen: taking it reads every box.
 void Game::boxChanged(const Monster& m) {
+    if (reachKnown_) widenReach(m);
+}
+
+void Game::widenReach(const Monster& m) const {
     const Rect box = m.boundingBox();
     reachLeft_ = std::max(reachLeft_, m.x() - box.minX());
     reachRight_ = std::max(reachRight_, box.maxX() - m.x());

@@ -238,10 +238,12 @@ private:
     std::vector<engine::Ptr<House>> houses_;
     std::vector<engine::Ptr<engine::Node>> ufos;  // the saucers of the UFO strike in flight
     // While the shots move, the first `sortedCount_` creatures are in order of x (those added
-    // since follow them), and no box reaches further from its creature's x than these.
+    // since follow them), and once known no box reaches further from its creature's x than these.
     bool shotsMoving_ = false;
     size_t sortedCount_ = 0;
-    float reachLeft_ = 0, reachRight_ = 0;
+    mutable bool reachKnown_ = false;
+    mutable float reachLeft_ = 0, reachRight_ = 0;
+    void widenReach(const Monster& m) const;
 
     // --- state ---
     int level_ = 0;
