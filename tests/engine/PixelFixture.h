@@ -2,12 +2,18 @@
 // to keep a PNG of each checked frame for looking at.
 #pragma once
 
+#include <SDL_image.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
 #include "EngineFixture.h"
 #include "Renderer.h"
+#include "Texture.h"
 
 class PixelTest : public EngineTest {
 protected:
@@ -27,6 +33,17 @@ protected:
         if (dir && !name.empty()) engine::Renderer::savePNG(std::string(dir) + "/" + name + ".png");
     }
     static engine::Color4B at(int x, int y) { return engine::Renderer::pixelAt(x, y); }
+    // A fresh directory in the temporary one ("mg-<stem>-<pid>") holding a white 2 × 2 PNG of
+    // each name, for tests of pictures loaded from files.
+    static std::filesystem::path whitePictures(const std::string& stem, std::initializer_list<const char*> names) {
+        const auto dir = std::filesystem::temp_directory_path() / ("mg-" + stem + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        for (const char* name : names) {
+            engine::Ptr<engine::Texture> px = engine::Texture::fromPixels(2, 2, std::vector<uint32_t>(4, 0xffffffffu));
+            EXPECT_EQ(IMG_SavePNG(px->surface(), (dir / name).string().c_str()), 0) << name;
+        }
+        return dir;
+    }
     // True when the pixel is within `tol` of (r, g, b) in every channel.
     static bool near(engine::Color4B c, int r, int g, int b, int tol = 8) {
         return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;

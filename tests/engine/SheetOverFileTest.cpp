@@ -3,10 +3,7 @@
 // from its own file.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "DrawList.h"
@@ -24,12 +21,8 @@ class SheetOverFileTest : public PixelTest {
 protected:
     void SetUp() override {
         PixelTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / ("mg-sheet-over-file-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-        for (const char* name : {"both.png", "fileOnly.png"}) {
-            Ptr<Texture> px = Texture::fromPixels(2, 2, std::vector<uint32_t>(4, 0xffffffffu));
-            ASSERT_EQ(IMG_SavePNG(px->surface(), (dir_ / name).string().c_str()), 0);
-        }
+        dir_ = whitePictures("sheet-over-file", {"both.png", "fileOnly.png"});
+        ASSERT_FALSE(HasFailure());
         Files::setResourceDirs({dir_.string()});
         sheet_ = Texture::fromPixels(8, 8, std::vector<uint32_t>(64, 0xffffffffu));
     }

@@ -4,10 +4,7 @@
 // a missing name stays noted, so it is reported once.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "Files.h"
@@ -24,12 +21,8 @@ class TextureStoreTest : public PixelTest {
 protected:
     void SetUp() override {
         PixelTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / ("mg-texture-store-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-        for (const char* name : {"title.png", "map.png", "both.png"}) {
-            Ptr<Texture> px = Texture::fromPixels(2, 2, std::vector<uint32_t>(4, 0xffffffffu));
-            ASSERT_EQ(IMG_SavePNG(px->surface(), (dir_ / name).string().c_str()), 0);
-        }
+        dir_ = whitePictures("texture-store", {"title.png", "map.png", "both.png"});
+        ASSERT_FALSE(HasFailure());
         savedDirs_ = Files::resourceDirs();
         Files::setResourceDirs({dir_.string()});
         TextureStore::clear();
