@@ -47,7 +47,7 @@ void House::houseInit(int kind, Node* owner) {
     health = maxHealth;
 }
 
-Battlefield* House::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* House::battle() const { return Battlefield::holding(parent()); }
 
 void House::attacked(float amount) {
     if (houseKind > 0) attackedAsRoadBlock(amount);

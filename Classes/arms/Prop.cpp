@@ -70,7 +70,7 @@ void Prop::propInit(int kind, Vec2 start, Vec2 target) {
     begin(start, target);
 }
 
-Battlefield* Prop::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* Prop::battle() const { return Battlefield::holding(parent()); }
 
 int Prop::item() const { return std::clamp(itemOfKind(propKind), 0, 9); }
 

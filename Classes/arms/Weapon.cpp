@@ -48,7 +48,7 @@ Ptr<Weapon> Weapon::createBlank(int weaponId) {
     }
 }
 
-Battlefield* Weapon::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* Weapon::battle() const { return Battlefield::holding(parent()); }
 
 int& Weapon::ammo() const {
     MG_ASSERT(isGunId(weaponId_));

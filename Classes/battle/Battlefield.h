@@ -23,6 +23,9 @@ class Battlefield {
 public:
     // The battle being played (that of the running or covered battle scene), or null.
     static Battlefield* current();
+    // The battle that a child of `parent` plays in: the parent itself when it is a battle, else
+    // null. The shown battle's children, nearly every caller, are known without a type look-up.
+    static Battlefield* holding(const engine::Node* parent);
 
     // --- the field ---
     // The level being played: 1..42 the numbered levels, others the special battles.

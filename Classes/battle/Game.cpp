@@ -48,6 +48,12 @@ Ptr<Scene> Game::scene(int level) {
 Game* Game::current() { return shown; }
 Battlefield* Battlefield::current() { return shown; }
 
+Battlefield* Battlefield::holding(const Node* parent) {
+    if (!parent) return nullptr;
+    if (shown && parent == static_cast<const Node*>(shown)) return shown;
+    return dynamic_cast<Battlefield*>(const_cast<Node*>(parent));
+}
+
 Game::~Game() {
     if (shown == this) shown = nullptr;
 }

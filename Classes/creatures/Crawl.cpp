@@ -209,10 +209,7 @@ void Crawl::onExit() {
     Monster::onExit();
 }
 
-Battlefield* Crawl::battle() const {
-    if (auto* game = dynamic_cast<Battlefield*>(parent())) return game;
-    return nullptr;
-}
+Battlefield* Crawl::battle() const { return Battlefield::holding(parent()); }
 
 float Crawl::growth() const { return HitScore::growth(level); }
 

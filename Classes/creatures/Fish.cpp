@@ -167,6 +167,6 @@ void Fish::onExit() {
     Monster::onExit();
 }
 
-Battlefield* Fish::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* Fish::battle() const { return Battlefield::holding(parent()); }
 
 float Fish::growth() const { return HitScore::growth(level); }

@@ -94,4 +94,4 @@ float Frog::bitePower() {
     return static_cast<float>(defense[frogGuard][kDefensePower]) * defenseGrowthData[upgrade - 1];
 }
 
-Battlefield* Frog::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* Frog::battle() const { return Battlefield::holding(parent()); }

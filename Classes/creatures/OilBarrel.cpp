@@ -46,7 +46,7 @@ float OilBarrel::blastSide() const { return 200 * defenseGrowthData[itemLevel - 
 void OilBarrel::explode() {
     if (state >= 100) return;  // it bursts once, however many things set it off
     Ptr<OilBarrel> keep(this);
-    Battlefield* game = dynamic_cast<Battlefield*>(parent());
+    Battlefield* game = Battlefield::holding(parent());
     Sound::playEffect(21);
     state = Dead;
     if (!game) return;

@@ -114,7 +114,7 @@ void WingedInsect::onExit() {
     Monster::onExit();
 }
 
-Battlefield* WingedInsect::battle() const { return dynamic_cast<Battlefield*>(parent()); }
+Battlefield* WingedInsect::battle() const { return Battlefield::holding(parent()); }
 
 float WingedInsect::growth() const { return HitScore::growth(level); }
 

@@ -164,3 +164,17 @@ TEST_F(BattleTest, LevelTitlesAppearAndGo) {
     seconds(2.3f);
     EXPECT_TRUE(titles().empty());
 }
+
+// What a creature or a gun asks to find its battle: the parent when that is a battle, shown
+// or not (a board may build a second battle behind the shown one), and nothing otherwise.
+TEST_F(BattleTest, AChildFindsTheBattleItIsIn) {
+    Ptr<Scene> behind = Game::scene(3);
+    Game* older = dynamic_cast<Game*>(behind->children().front().get());
+    ASSERT_NE(older, nullptr);
+    Game* played = start(4);
+    ASSERT_NE(played, older);
+    EXPECT_EQ(Battlefield::holding(played), static_cast<Battlefield*>(played));
+    EXPECT_EQ(Battlefield::holding(older), static_cast<Battlefield*>(older));
+    EXPECT_EQ(Battlefield::holding(behind.get()), nullptr);
+    EXPECT_EQ(Battlefield::holding(nullptr), nullptr);
+}
