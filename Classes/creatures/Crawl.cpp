@@ -146,12 +146,13 @@ void Crawl::update() {
     Battlefield* game = battle();
     if (!game) return;
     // Road blocks only: entry 0 of the x-sorted list is the main house and never counts here.
-    // With several blocks in reach the one nearest the front of the list is struck.
-    const std::vector<Ptr<House>> houses = game->houseSnapshot();
+    // With several blocks in reach the one nearest the front of the list is struck. The list
+    // is read in place: the walk ends before the attack may change it.
+    const std::vector<Ptr<House>>& houses = game->houses();
     for (size_t i = 1; i < houses.size(); ++i) {
-        const Ptr<House>& block = houses[i];
+        House* block = houses[i].get();
         if (x() > block->x() && x() <= block->x() + 60) {
-            setTarget(block.get());
+            setTarget(block);
             attack(nullptr);
             return;
         }
