@@ -21,6 +21,8 @@ List& list() {
 uint32_t BusyNodes::enlist(Node* n) {
     List& l = list();
     l.nodes.push_back(n);
+    slots_ = l.nodes.data();
+    count_ = l.nodes.size();
     return static_cast<uint32_t>(l.nodes.size() - 1);
 }
 
@@ -44,10 +46,8 @@ void BusyNodes::compact() {
     }
     l.nodes.resize(out);
     l.holes = 0;
+    slots_ = l.nodes.data();
+    count_ = out;
 }
-
-size_t BusyNodes::count() { return list().nodes.size(); }
-
-Node* BusyNodes::at(size_t slot) { return list().nodes[slot]; }
 
 }  // namespace engine

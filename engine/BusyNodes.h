@@ -21,9 +21,15 @@ public:
     // Closes the holes, keeping the order, once there are enough of them to be worth it; the
     // nodes learn their new places. Called between frames.
     static void compact();
-    // Slots 0..count()-1; a slot holds null once its node left during this frame.
-    static size_t count();
-    static Node* at(size_t slot);
+    // Slots 0..count()-1; a slot holds null once its node left during this frame. Read inline:
+    // a frame asks for every slot several times.
+    static size_t count() { return count_; }
+    static Node* at(size_t slot) { return slots_[slot]; }
+
+private:
+    // The list's storage as it stands, kept up to date by enlist and compact.
+    static inline Node** slots_ = nullptr;
+    static inline size_t count_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Action.h"
 #include "DrawList.h"
@@ -61,8 +62,10 @@ Node* Node::child(int tag) const {
 void Node::removeChild(Node* c, bool cleanup) {
     if (!c || c->parent_ != this) return;
     Ptr<Node> keep(c);  // the child may be freed by the erase below otherwise
-    auto it = std::find(children_.begin(), children_.end(), keep);
-    if (it == children_.end()) return;
+    // Looked for from the top: what leaves is mostly what came last (shots, hit numbers, flames).
+    auto top = std::find(children_.rbegin(), children_.rend(), keep);
+    if (top == children_.rend()) return;
+    auto it = std::prev(top.base());
     if (c->running_) c->onExit();
     if (cleanup) c->cleanupTree();
     c->setParent(nullptr);
