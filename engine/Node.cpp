@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Action.h"
+#include "Assert.h"
 #include "DrawList.h"
 #include "App.h"
 #include "BusyNodes.h"
@@ -267,6 +268,7 @@ void Node::schedule(const std::string& key, TimerFn fn, float interval, unsigned
             return;
         }
     timers_.push_back(std::move(t));
+    hasTimers_ = true;
     updateBusy();
 }
 
@@ -295,6 +297,7 @@ void Node::unscheduleAll() {
     for (auto& t : timers_) t.dead = true;
     if (firingTimers_) return;
     timers_.clear();
+    hasTimers_ = false;
     updateBusy();
 }
 
@@ -304,6 +307,7 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::compactTimers() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
+    hasTimers_ = !timers_.empty();
     updateBusy();
 }
 
@@ -385,8 +389,9 @@ void Node::onExit() {
 }
 
 void Node::updateBusy() {
-    hasTimers_ = !timers_.empty();
-    const bool busy = hasActionsOrTimers();
+    // The flag, not the list: the list lies on a line that a frame's visit does not ask for.
+    MG_ASSERT(hasTimers_ == !timers_.empty());
+    const bool busy = !actions_.empty() || hasTimers_;
     if (busy == (busySlot_ != BusyNodes::kNone)) return;
     if (busy) {
         busySlot_ = BusyNodes::enlist(this);

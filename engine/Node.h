@@ -249,22 +249,18 @@ private:
     bool steppingActions_ = false;
     bool firingTimers_ = false;
     bool running_ = false;
-    bool hasTimers_ = false;  // timers_ is not empty: the timers pass need not read it otherwise
+    bool hasTimers_ = false;  // timers_ is not empty, kept as it changes: a frame need not read it
     Node* parent_ = nullptr;
     Scene* enteredScene_ = nullptr;  // the scene whose onEnter reached this node, while running
     InlineList<Ptr<Action>, 2> actions_;
-    std::vector<Ptr<Node>> children_;
-    std::vector<Timer> timers_;
-    bool childrenDirty_ = false;
-    bool isScene_ = false;
-    int tag_ = kNoTag;
-    int z_ = 0;
-    uint64_t arrival_ = 0;
-    uint32_t busySlot_ = UINT32_MAX;  // place in BusyNodes, or none
 
-    // What actions set most (a move, a fade) share a line.
+    // What actions set most (a move, a scale, a fade) fills the second line, the one a frame's
+    // visit asks for beside the first.
+    uint32_t busySlot_ = UINT32_MAX;  // place in BusyNodes, or none
     bool visible_ = true;
     uint8_t opacity_ = 255;
+    mutable bool transformDirty_ = true;
+    mutable bool boxKept_ = false;  // box_ is the box of local_ and size_
     Vec2 position_;
     Vec2 anchor_;
     Size size_;
@@ -272,8 +268,14 @@ private:
     float rotation_ = 0;
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
-    mutable bool transformDirty_ = true;
-    mutable bool boxKept_ = false;  // box_ is the box of local_ and size_
+    int tag_ = kNoTag;  // here too: a search by tag reads every sibling's
+    int z_ = 0;
+
+    std::vector<Ptr<Node>> children_;
+    std::vector<Timer> timers_;
+    bool childrenDirty_ = false;
+    bool isScene_ = false;
+    uint64_t arrival_ = 0;
     mutable Affine local_;
     mutable Rect box_;
 

@@ -41,6 +41,34 @@ TEST_F(BusyNodesTest, NodesRunInTheOrderTheyGotBusyAndIdleOnesAreNotCounted) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
 }
 
+// A node stays on the list while it has a timer, whatever its actions do, and leaves it when its
+// last timer fires for good or is taken away.
+TEST_F(BusyNodesTest, TimersKeepANodeBusyUntilTheLastOneGoes) {
+    auto scene = runScene();
+    auto n = Node::create();
+    scene->addChild(n);
+    int fired = 0;
+    n->scheduleOnce("late", [&](float) { ++fired; }, 0.05f);
+    n->run(note("action"));
+    frames(1);  // the action ends; the timer is still due
+    EXPECT_EQ(log, (std::vector<std::string>{"action"}));
+    EXPECT_EQ(App::get().busyNodes(), 1u);
+    frames(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(App::get().busyNodes(), 0u);
+    // Taken away before it fires: by its key, or all at once.
+    n->schedule("tick", [&](float) { ++fired; }, 0.1f);
+    EXPECT_EQ(App::get().busyNodes(), 1u);
+    n->unschedule("tick");
+    EXPECT_EQ(App::get().busyNodes(), 0u);
+    n->schedule("tick", [&](float) { ++fired; }, 0.1f);
+    n->schedule("tock", [&](float) { ++fired; }, 0.1f);
+    n->unscheduleAll();
+    EXPECT_EQ(App::get().busyNodes(), 0u);
+    frames(12);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(BusyNodesTest, ANodeRemovedOrGivenWorkDuringAFrameIsHandledNextFrameOrNever) {
     auto scene = runScene();
     auto remover = Node::create(), victim = Node::create(), late = Node::create();
