@@ -19,7 +19,7 @@ class FlightAction : public PhasedAction {
 public:
     FlightAction(float moveTime, Vec2 to, float scaleTime, float sx, float sy, CallFn fn)
         : PhasedAction((0.0f + std::max(std::max(0.0f, moveTime), scaleTime)) + 0.0f), move_(moveTime), scale_(scaleTime),
-          flight_(std::max(std::max(0.0f, moveTime), scaleTime)), to_(to), sx_(sx), sy_(sy), fn_(std::move(fn)) {}
+          flight_(std::max(std::max(0.0f, moveTime), scaleTime)), sx_(sx), sy_(sy), to_(to), fn_(std::move(fn)) {}
     ActionPtr clone() const override { return make<FlightAction>(move_, to_, scale_, sx_, sy_, fn_); }
     void start(Node* t) override {
         FiniteAction::start(t);
@@ -71,15 +71,17 @@ private:
         }
     }
 
+    // What every frame of the flight reads comes first, so it fills two cache lines; the end
+    // point and the call, read at the start and the end, come last.
     float move_, scale_, flight_;
-    Vec2 to_;
-    float sx_, sy_;
-    CallFn fn_;
     Phase phase_ = kFlightDue;
     bool moving_ = true, scaling_ = true;
     AddedMove path_;
     Vec2 delta_;
     float x0_ = 1, y0_ = 1;
+    float sx_, sy_;
+    Vec2 to_;
+    CallFn fn_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     TickingFramesAction(Ptr<FrameList> frames, unsigned times, std::vector<CallFn> perTick, CallFn atEnd, bool bare)
         : PhasedAction(passTime(frames) * static_cast<float>(times)), frames_(std::move(frames)), times_(times),
           pass_(passTime(frames_)), frameCount_(frames_ ? static_cast<int>(frames_->frames().size()) : 0),
-          perTick_(std::move(perTick)), atEnd_(std::move(atEnd)), bare_(bare) {}
+          bare_(bare), perTick_(std::move(perTick)), atEnd_(std::move(atEnd)) {}
     ActionPtr clone() const override { return make<TickingFramesAction>(frames_, times_, perTick_, atEnd_, bare_); }
     void start(Node* t) override {
         PhasedAction::start(t);
@@ -121,12 +121,12 @@ private:
         sprite_->setFrame(frames_->frames()[static_cast<size_t>(i)]);
     }
 
+    // What every frame reads comes first, within two cache lines; the calls, read as a pass
+    // ends, come last.
     Ptr<FrameList> frames_;
     unsigned times_;
     float pass_;
     int frameCount_;
-    std::vector<CallFn> perTick_;
-    CallFn atEnd_;
     bool bare_;
     Sprite* sprite_ = nullptr;
     Phase phase_ = kRepeating;
@@ -134,6 +134,8 @@ private:
     unsigned count_ = 0;
     unsigned step_ = kFramesDue;
     int shown_ = -1;
+    std::vector<CallFn> perTick_;
+    CallFn atEnd_;
 };
 
 }  // namespace
