@@ -29,6 +29,7 @@
 #include "GunIds.h"
 #include "Input.h"
 #include "Scene.h"
+#include "SpreadAndFadeGroup.h"
 
 class Bullet;
 class House;
@@ -244,6 +245,7 @@ private:
     mutable bool reachKnown_ = false;
     mutable float reachLeft_ = 0, reachRight_ = 0;
     void widenReach(const Monster& m) const;
+    void ripple(const char* frame, engine::Vec2 p, int z, float scale);
 
     // --- state ---
     int level_ = 0;
@@ -254,6 +256,7 @@ private:
     unsigned waveIndex_ = 0;
     engine::Ptr<Weapon> gun;             // the gun in hand
     engine::Ptr<Monster> levelBoss_;     // the boss of levels 14, 28 and 42
+    engine::Ptr<engine::SpreadAndFadeGroup> ripples_;  // spreads the walkers' trailing ripples
     bool triggerHeld = false;            // a finger is down on the battlefield
     engine::Vec2 aimPoint_{-1, -1};
     engine::Vec2 dragStart{0, 0};

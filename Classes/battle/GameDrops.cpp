@@ -147,19 +147,22 @@ void Game::addBag() {
     showNumber(this, kBagLabelTag, m_saveData.bags);
 }
 
-namespace {
-// A ripple that spreads for 4 s and fades out over its last 1.3 s.
-void ripple(Game* battle, const char* frame, Vec2 p, int z, float scale) {
+// A ripple that spreads for 4 s, fading out over its last 1.3 s, and is then taken away. The
+// battle's ripple group moves them all: a heavy battle has well over a hundred at once.
+void Game::ripple(const char* frame, Vec2 p, int z, float scale) {
     Ptr<Sprite> s = Sprite::createWithFrameName(frame);
     s->setPosition(p);
     s->setScale(scale);
     s->setBlend(Blend::Additive);
     s->setDrawsInUnderlay(true);  // beneath the creatures: the battle holds the underlay
-    // Spreads for 4 s and is taken away; fades out over its last 1.3 s.
-    s->run(SpreadAndFade(4, 2.7f, 2.2f, 2.7f, 1.3f, [battle](Node* n) { battle->removeObject(n); }));
-    battle->addChild(s, z - 1);
+    addChild(s, z - 1);
+    if (!ripples_ || ripples_->parent() != this) {
+        ripples_ = SpreadAndFadeGroup::create(SpreadAndFadeMotion::Shape{4, 2.7f, 2.2f, 2.7f, 1.3f},
+                                              [this](Node* n) { removeObject(n); });
+        addChild(ripples_);
+    }
+    ripples_->add(s);
 }
-}  // namespace
 
-void Game::waterWeaves(Vec2 p, int z) { ripple(this, "WaterRipples2.png", p, z, 0.3f); }
-void Game::nianWeaves(Vec2 p, int z) { ripple(this, "weaves2.png", p, z, 1.2f); }
+void Game::waterWeaves(Vec2 p, int z) { ripple("WaterRipples2.png", p, z, 0.3f); }
+void Game::nianWeaves(Vec2 p, int z) { ripple("weaves2.png", p, z, 1.2f); }
