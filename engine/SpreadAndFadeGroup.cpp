@@ -61,8 +61,9 @@ void SpreadAndFadeGroup::advanceRipples(float dt) {
         Node* node = r->node.get();
         r->elapsed += dt;
         if (r->motion.seekScale(shape_, node, r->elapsed) && node->parent()) {
-            // The call is for a ripple still shown. It may add ripples, and when it takes this
-            // one away, this one's fade of the frame is not made, as it is not for an action.
+            // The call is for a ripple still shown. It may add ripples; when it takes this one
+            // away, the frame's fade is not made, as SpreadAndFade makes none once its call
+            // has taken the node away.
             callBack(atScaleEnd_, node);
             r = &ripples_[i];
             if (!node->parent()) {
