@@ -389,9 +389,9 @@ void Node::onExit() {
 }
 
 void Node::updateBusy() {
-    // The flag, not the list: the list lies on a line that a frame's visit does not ask for.
+    // The flag stands for the list, which lies on a line that a frame's visit does not ask for.
     MG_ASSERT(hasTimers_ == !timers_.empty());
-    const bool busy = !actions_.empty() || hasTimers_;
+    const bool busy = hasActionsOrTimers();
     if (busy == (busySlot_ != BusyNodes::kNone)) return;
     if (busy) {
         busySlot_ = BusyNodes::enlist(this);

@@ -212,7 +212,7 @@ public:
     // Asks the memory for what advanceActions reads next, a few nodes ahead of the one that
     // runs: stage 0 the node, 1 the actions it holds.
     void prefetchForStep(int stage) const;
-    bool hasActionsOrTimers() const { return !actions_.empty() || !timers_.empty(); }
+    bool hasActionsOrTimers() const { return !actions_.empty() || hasTimers_; }
 
 protected:
     void sortChildren();
