@@ -5,21 +5,13 @@
 #include "Actions.h"
 #include "App.h"
 #include "Assert.h"
+#include "GroupDrive.h"
 
 namespace engine {
 
 namespace {
 
-// The group's one action: never ends by itself; the group stops it when the last member goes.
-class AdvanceMembers : public Action {
-public:
-    ActionPtr clone() const override { return make<AdvanceMembers>(); }
-    bool advance(float dt) override {
-        if (!running_) return true;
-        static_cast<FloatAwayGroup*>(target_)->advanceMembers(dt);
-        return done_;
-    }
-};
+using AdvanceMembers = GroupDrive<FloatAwayGroup, &FloatAwayGroup::advanceMembers>;
 
 }  // namespace
 

@@ -4,22 +4,14 @@
 
 #include "App.h"
 #include "Assert.h"
+#include "GroupDrive.h"
 #include "PhasedAction.h"
 
 namespace engine {
 
 namespace {
 
-// The group's one action: never ends by itself; the group stops it when the last ripple goes.
-class AdvanceRipples : public Action {
-public:
-    ActionPtr clone() const override { return make<AdvanceRipples>(); }
-    bool advance(float dt) override {
-        if (!running_) return true;
-        static_cast<SpreadAndFadeGroup*>(target_)->advanceRipples(dt);
-        return done_;
-    }
-};
+using AdvanceRipples = GroupDrive<SpreadAndFadeGroup, &SpreadAndFadeGroup::advanceRipples>;
 
 // How many ripples ahead the row asks for the ripple's node: the nodes lie all over the heap.
 constexpr size_t kAhead = 4;
