@@ -22,12 +22,14 @@ Ptr<FloatAwayGroup> FloatAwayGroup::create(float moveTime, Vec2 delta, float fad
 FloatAwayGroup::FloatAwayGroup(float moveTime, Vec2 delta, float fadeTime)
     : move_(moveTime), fade_(fadeTime), delta_(delta) {}
 
-void FloatAwayGroup::add(const Ptr<Node>& member) {
+void FloatAwayGroup::add(const Ptr<Node>& member) { add(member, delta_); }
+
+void FloatAwayGroup::add(const Ptr<Node>& member, Vec2 delta) {
     MG_ASSERT(member && !member->parent());
     addChild(member, 0);
     // As Node::run counts frames: the member first moves in the next one.
     clocks_.push_back({App::get().frame(), 0.0f, false, true});
-    members_.push_back({member, FloatAwayMotion(move_, delta_, fade_)});
+    members_.push_back({member, FloatAwayMotion(move_, delta, fade_)});
     if (runningActions() == 0) run(make<AdvanceMembers>());
 }
 
@@ -74,7 +76,9 @@ void FloatAwayGroup::advanceMembers(float dt) {
         clocks_.resize(kept);
         members_.resize(kept, {nullptr, FloatAwayMotion(move_, delta_, fade_)});
     }
-    if (members_.empty()) stopAllActions();
+    if (!members_.empty()) return;
+    stopAllActions();
+    if (leaves_) removeFromParent(true);
 }
 
 void FloatAwayGroup::settle() {

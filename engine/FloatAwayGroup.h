@@ -27,8 +27,13 @@ public:
     FloatAwayGroup(float moveTime, Vec2 delta, float fadeTime);
     const char* className() const override { return "FloatAwayGroup"; }
 
-    // Adds `member` as a child (z 0) and starts it floating away.
+    // Adds `member` as a child (z 0) and starts it floating away: by the group's rise, or by
+    // a rise of its own (a burst's pieces fly out along their rays).
     void add(const Ptr<Node>& member);
+    void add(const Ptr<Node>& member, Vec2 delta);
+    // Once its last member has gone, the group takes itself away from its parent: a group made
+    // for one burst leaves nothing behind.
+    void leaveWhenEmpty() { leaves_ = true; }
     // Members still floating.
     size_t floating() const { return members_.size(); }
 
@@ -58,6 +63,7 @@ private:
     std::vector<Clock> clocks_;   // clocks_[i] is members_[i]'s
     std::deque<Member> members_;  // the oldest leave from the front without moving the rest
     bool settled_ = true;
+    bool leaves_ = false;
 };
 
 }  // namespace engine

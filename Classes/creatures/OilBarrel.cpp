@@ -7,6 +7,7 @@
 #include "Actions.h"
 #include "Battlefield.h"
 #include "DefenseData.h"
+#include "FloatAwayGroup.h"
 #include "Log.h"
 #include "PropData.h"
 #include "SaveRecord.h"
@@ -51,7 +52,13 @@ void OilBarrel::explode() {
     state = Dead;
     if (!game) return;
 
-    // A ring of flames of radius 100 to 199.
+    // A ring of flames of radius 100 to 199. The flames outlive the barrel, so they go by
+    // themselves: out along the ray, then gone with no fade. A burning field holds dozens, so
+    // they fly as one group (at the barrel's depth, gone with its last flame), not as busy
+    // nodes of their own.
+    Ptr<FloatAwayGroup> flames = FloatAwayGroup::create(0.4f, {0, 0}, 0);
+    flames->leaveWhenEmpty();
+    game->addToField(flames, z());
     const Vec2 at{std::round(x()), std::round(y())};
     for (int i = 0; i < kFlames; ++i) {
         Ptr<Sprite> flame = Sprite::createWithFrameName("smallFire0.png");
@@ -60,10 +67,7 @@ void OilBarrel::explode() {
         const float angle = static_cast<float>(i) * 3.14159265f / 10;
         const float rx = static_cast<float>(100 + lrand48() % 100) * std::cos(angle);
         const float ry = static_cast<float>(100 + lrand48() % 100) * std::sin(angle);
-        // The flames outlive the barrel, so they remove themselves: out along the ray, then
-        // gone with no fade (one action, not a sequence of two: a burning field holds dozens).
-        flame->run(FloatAway(0.4f, {rx, ry}, 0));
-        game->addToField(flame, z());
+        flames->add(flame, {rx, ry});
     }
 
     const float side = blastSide();

@@ -1,5 +1,6 @@
 // The oil barrel: its square, the creatures it sets alight, and that it bursts once.
 #include "CreatureFixture.h"
+#include "FloatAwayGroup.h"
 #include "OilBarrel.h"
 
 using namespace engine;
@@ -11,10 +12,20 @@ OilBarrel* placeBarrel(Game* g, int level, Vec2 at) {
     g->addBarrel(barrel, at);
     return barrel.get();
 }
-int flamesOnField(Game* g) {
+// The flames on the field, loose or in groups, and the nodes holding them (none once gone).
+int flamesIn(const Node* holder) {
+    int n = 0;
+    for (const auto& c : holder->children()) {
+        if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->pictureName() == "smallFire0.png") ++n;
+        n += flamesIn(c.get());
+    }
+    return n;
+}
+int flamesOnField(Game* g) { return flamesIn(g); }
+int flameHolders(Game* g) {
     int n = 0;
     for (const auto& c : g->children())
-        if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->pictureName() == "smallFire0.png") ++n;
+        if (dynamic_cast<FloatAwayGroup*>(c.get())) ++n;
     return n;
 }
 }  // namespace
@@ -50,8 +61,10 @@ TEST_F(CreatureTest, AnOilBarrelBurstsOnceAndSetsPartlyCoveredCreaturesAlight) {
     barrel->explode();
     g->hitBarrels(Rect(590, 90, 20, 20));
     EXPECT_FLOAT_EQ(inside->health, after);
+    const int holders = flameHolders(g);
     seconds(0.5f);
     EXPECT_EQ(flamesOnField(g), 0);
+    EXPECT_EQ(flameHolders(g), holders - 1) << "the burst's flames left their holder behind";
 }
 
 // Two barrels in one bullet's rectangle both burst.

@@ -1,7 +1,9 @@
 // A group's members must float away exactly as FloatAway run on each of them would: once
 // settled (as drawing does), the same positions and opacities to the last bit, however many
 // frames passed since the last settling; first moved in the frame after they were added,
-// removed in the same frame. The group is idle once its last member has gone.
+// removed in the same frame. The group is idle once its last member has gone, and a burst's
+// group then leaves its parent.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ struct Arrival {
     int frame;  // the frame before which it is added
     Vec2 at;
     uint8_t opacity;
+    std::optional<Vec2> ray = std::nullopt;  // its own rise, else the group's
 };
 
 struct GroupCase {
@@ -27,6 +30,8 @@ struct GroupCase {
     std::vector<Arrival> arrivals;
     int nudgeFrame;  // frame in which every node is moved by (3, -2); -1 for none
     int settleEvery;  // frames between settlings (and comparisons)
+    float fade = 0.3f;
+    bool leaves = false;  // a burst's group, which leaves with its last member
 };
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
@@ -35,7 +40,8 @@ class FloatAwayGroupTest : public EngineTest, public ::testing::WithParamInterfa
 TEST_P(FloatAwayGroupTest, MembersMatchFloatAwayRunOnEachFrameForFrame) {
     const GroupCase& c = GetParam();
     auto scene = runScene();
-    auto group = FloatAwayGroup::create(0.5f, {0, 50}, 0.3f);
+    auto group = FloatAwayGroup::create(0.5f, {0, 50}, c.fade);
+    if (c.leaves) group->leaveWhenEmpty();
     scene->addChild(group);
     std::vector<Ptr<Node>> alone, members;
     int frame = 0;
@@ -49,8 +55,9 @@ TEST_P(FloatAwayGroupTest, MembersMatchFloatAwayRunOnEachFrameForFrame) {
                 list->push_back(n);
             }
             scene->addChild(alone.back());
-            alone.back()->run(FloatAway(0.5f, {0, 50}, 0.3f));
-            group->add(members.back());
+            alone.back()->run(FloatAway(0.5f, a.ray.value_or(Vec2(0, 50)), c.fade));
+            if (a.ray) group->add(members.back(), *a.ray);
+            else group->add(members.back());
         }
         if (frame == c.nudgeFrame) {
             group->settle();  // whoever reads a member settles the group first
@@ -63,6 +70,7 @@ TEST_P(FloatAwayGroupTest, MembersMatchFloatAwayRunOnEachFrameForFrame) {
             ASSERT_EQ(members[i]->parent() == nullptr, alone[i]->parent() == nullptr)
                 << "member " << i << ", frame " << frame;
         const bool allGone = frame > 0 && group->floating() == 0;
+        ASSERT_EQ(group->parent() == nullptr, c.leaves && allGone) << "frame " << frame;
         if (frame % c.settleEvery != 0 && !allGone) continue;
         scene->settleTree();
         for (size_t i = 0; i < alone.size(); ++i) {
@@ -87,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"SettledOnlyOnceTheyAreGone", {{0, {1, 2}, 255}, {7, {3, 4}, 90}}, -1, 1000},
                       GroupCase{"OneAfterTheGroupWentIdle", {{0, {1, 2}, 255}, {60, {5, 6}, 255}}, -1, 1},
                       GroupCase{"NudgedWhileRising", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10, 1},
-                      GroupCase{"NudgedAndSettledEveryFifthFrame", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10, 5}),
+                      GroupCase{"NudgedAndSettledEveryFifthFrame", {{0, {1, 2}, 255}, {4, {7, 7}, 255}}, 10, 5},
+                      GroupCase{"ABurstOnItsOwnRaysWithNoFade",
+                                {{0, {600, 100}, 255, Vec2(150, 0)},
+                                 {0, {600, 100}, 255, Vec2(-37.5f, 120.25f)},
+                                 {3, {600, 100}, 255, Vec2(0, -199)}},
+                                -1, 1, 0.0f, true},
+                      GroupCase{"OwnRaysBesideTheGroupsSettledEveryFourthFrame",
+                                {{0, {1, 2}, 255, Vec2(-10, 3)}, {2, {5, 5}, 128}}, 6, 4}),
     [](const ::testing::TestParamInfo<GroupCase>& i) { return i.param.name; });
 
 // A member taken away by other code meanwhile is let go without harm.
