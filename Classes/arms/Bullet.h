@@ -49,12 +49,11 @@ private:
     void launch();
     // Adds a picture to the battle, remembers it and flies it; its arrival resolves the shot.
     void fly(const engine::Ptr<engine::Sprite>& picture, int z, const engine::Ptr<engine::Action>& flight);
-    // The same for a flight that moves to `to` while scaling to (sx, sy), as one action.
+    // The same for a flight that moves to `to` while scaling to (sx, sy), flown by the battle.
     void flyScaling(const engine::Ptr<engine::Sprite>& picture, int z, float moveTime, engine::Vec2 to, float scaleTime,
                     float sx, float sy);
-    // What both share: the picture joins the battle and the shot, and runs `wholeFlight`, which
-    // ends by resolving the shot.
-    void takeOff(const engine::Ptr<engine::Sprite>& picture, int z, const engine::Ptr<engine::Action>& wholeFlight);
+    // What both share: the picture joins the battle and the shot.
+    void takeOff(const engine::Ptr<engine::Sprite>& picture, int z);
     // A straight shot from `from`: starts at scale 0.2, grows to 0.8 over half its flight,
     // turned towards `facing`, flying to `to` for `time`.
     void flyGrowing(const char* file, engine::Vec2 from, engine::Vec2 facing, engine::Vec2 to, float time, int z);

@@ -43,17 +43,21 @@ void Bullet::launch() {
 }
 
 void Bullet::fly(const Ptr<Sprite>& picture, int z, const Ptr<Action>& flight) {
-    takeOff(picture, z, Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
+    takeOff(picture, z);
+    picture->run(Sequence({flight, Call([this](Node* n) { removeBullet(n); })}));
 }
 
+// These are most of a battle's shots, so the battle flies them from one group. The call holds
+// the bullet: it cannot be released while one of its pictures is still flying to resolve it.
 void Bullet::flyScaling(const Ptr<Sprite>& picture, int z, float moveTime, Vec2 to, float scaleTime, float sx, float sy) {
-    takeOff(picture, z, Flight(moveTime, to, scaleTime, sx, sy, [this](Node* n) { removeBullet(n); }));
+    takeOff(picture, z);
+    Ptr<Bullet> self(this);
+    scene->flyShot(picture, {moveTime, to, scaleTime, sx, sy}, [self](Node* n) { self->removeBullet(n); });
 }
 
-void Bullet::takeOff(const Ptr<Sprite>& picture, int z, const Ptr<Action>& wholeFlight) {
+void Bullet::takeOff(const Ptr<Sprite>& picture, int z) {
     scene->addToField(picture, z);
     sprites.push_back(picture);
-    picture->run(wholeFlight);
 }
 
 void Bullet::flyGrowing(const char* file, Vec2 from, Vec2 towards, Vec2 to, float time, int z) {

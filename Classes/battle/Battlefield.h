@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Actions.h"
+#include "FlightMotion.h"
 #include "Geometry.h"
 #include "Node.h"
 
@@ -99,6 +101,10 @@ public:
     virtual void addBullet(engine::Ptr<Bullet> bullet) = 0;
     // Takes a resolved shot out of the bullet list (no-op when it is not in it).
     virtual void removeBullet(Bullet* bullet) = 0;
+    // Flies a shot's picture, already on the field, along `course` (as Flight would), calling
+    // `atEnd` with it when it arrives. The battle flies all such pictures from one group.
+    virtual void flyShot(const engine::Ptr<engine::Node>& picture, const engine::FlightMotion::Course& course,
+                         engine::CallFn atEnd) = 0;
 
     // --- effects ---
     // An impact effect of the given kind at a point (variant: the shooter's species or −1).

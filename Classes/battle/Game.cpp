@@ -358,6 +358,14 @@ void Game::addBullet(Ptr<Bullet> bullet) {
     addChild(bullet, 40);
 }
 
+void Game::flyShot(const Ptr<Node>& picture, const FlightMotion::Course& course, CallFn atEnd) {
+    if (!flights_ || flights_->parent() != this) {
+        flights_ = FlightGroup::create();
+        addChild(flights_);
+    }
+    flights_->add(picture, course, std::move(atEnd));
+}
+
 bool Game::hasItem(const Prop* item) const {
     if (!item) return false;
     return std::any_of(items.begin(), items.end(), [item](const Ptr<Prop>& p) { return p.get() == item; });

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Battlefield.h"
+#include "FlightGroup.h"
 #include "Frame.h"
 #include "GunIds.h"
 #include "Input.h"
@@ -174,6 +175,8 @@ public:
     void setLoadedShells(int shells) override { shotgunCapacity = shells; }
     void addBullet(engine::Ptr<Bullet> bullet) override;
     void removeBullet(Bullet* bullet) override;
+    void flyShot(const engine::Ptr<engine::Node>& picture, const engine::FlightMotion::Course& course,
+                 engine::CallFn atEnd) override;
     bool ufoRunning() const override { return ufoRunning_; }
     void gunRanDry() override { releaseTrigger(); }
     void removeProp(Prop* p) override;
@@ -257,6 +260,7 @@ private:
     engine::Ptr<Weapon> gun;             // the gun in hand
     engine::Ptr<Monster> levelBoss_;     // the boss of levels 14, 28 and 42
     engine::Ptr<engine::SpreadAndFadeGroup> ripples_;  // spreads the walkers' trailing ripples
+    engine::Ptr<engine::FlightGroup> flights_;         // flies the guns' shots
     bool triggerHeld = false;            // a finger is down on the battlefield
     engine::Vec2 aimPoint_{-1, -1};
     engine::Vec2 dragStart{0, 0};
