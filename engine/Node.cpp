@@ -249,64 +249,84 @@ void Node::advanceActions(float dt, uint64_t frame) {
 // --- timers ---
 
 void Node::schedule(const std::string& key, TimerFn fn, float interval, unsigned repeat, float delay) {
-    Timer t;
-    t.key = key;
-    t.fn = std::move(fn);
-    t.interval = interval;
-    t.repeat = repeat;
-    t.delay = delay;
-    t.useDelay = delay > 0;
-    t.createdFrame = App::get().frame();
-    t.serial = ++nextTimerSerial;
-    for (auto& old : timers_)
-        if (!old.dead && old.key == key) {
+    TimerClock c;
+    c.interval = interval;
+    c.repeat = repeat;
+    c.delay = delay;
+    c.useDelay = delay > 0;
+    c.createdFrame = App::get().frame();
+    c.serial = ++nextTimerSerial;
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (!timerClocks_[i].dead && timers_[i].key == key) {
             if (firingTimers_) {
-                old.dead = true;  // the slot may be in use by a firing timer
+                timerClocks_[i].dead = true;  // the slot may be in use by a firing timer
                 break;
             }
-            old = std::move(t);
+            timerClocks_[i] = c;
+            timers_[i].fn = std::move(fn);
             return;
         }
-    timers_.push_back(std::move(t));
+    timerClocks_.push_back(c);
+    timers_.push_back({key, std::move(fn)});
     hasTimers_ = true;
     updateBusy();
 }
 
+// The live timer of `key`, which schedule has just set.
+Node::TimerClock& Node::scheduled(const std::string& key) {
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (!timerClocks_[i].dead && timers_[i].key == key) return timerClocks_[i];
+    MG_ASSERT(false);
+    return timerClocks_.back();
+}
+
 void Node::scheduleOnce(const std::string& key, TimerFn fn, float delay) {
     schedule(key, std::move(fn), 0, 0, delay);
-    for (auto& t : timers_)
-        if (!t.dead && t.key == key) {
-            t.once = true;
-            t.useDelay = true;
-        }
+    TimerClock& c = scheduled(key);
+    c.once = true;
+    c.useDelay = true;
 }
 
 void Node::scheduleUpdate(TimerFn fn) {
     schedule("update", std::move(fn), 0);
-    for (auto& t : timers_)
-        if (!t.dead && t.key == "update") t.everyFrame = true;
+    scheduled("update").everyFrame = true;
 }
 
 void Node::unschedule(const std::string& key) {
-    for (auto& t : timers_)
-        if (t.key == key) t.dead = true;
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (timers_[i].key == key) timerClocks_[i].dead = true;
     if (!firingTimers_) compactTimers();
 }
 
 void Node::unscheduleAll() {
-    for (auto& t : timers_) t.dead = true;
+    for (auto& c : timerClocks_) c.dead = true;
     if (firingTimers_) return;
+    timerClocks_.clear();
     timers_.clear();
     hasTimers_ = false;
     updateBusy();
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return !t.dead && t.key == key; });
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (!timerClocks_[i].dead && timers_[i].key == key) return true;
+    return false;
 }
 
 void Node::compactTimers() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < timerClocks_.size(); ++i) {
+        if (timerClocks_[i].dead) continue;
+        if (kept != i) {
+            timerClocks_[kept] = timerClocks_[i];
+            timers_[kept] = std::move(timers_[i]);
+        }
+        ++kept;
+    }
+    if (kept != timerClocks_.size()) {
+        timerClocks_.resize(kept);
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+    }
     hasTimers_ = !timers_.empty();
     updateBusy();
 }
@@ -314,8 +334,8 @@ void Node::compactTimers() {
 void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out) {
     if (!hasTimers_) return;
     if (!firingTimers_) compactTimers();
-    for (size_t i = 0; i < timers_.size(); ++i) {
-        Timer& t = timers_[i];
+    for (size_t i = 0; i < timerClocks_.size(); ++i) {
+        TimerClock& t = timerClocks_[i];
         if (t.dead || t.createdFrame >= frame) continue;
         if (t.everyFrame) {
             t.elapsed = dt;  // what the update is handed: this frame's time
@@ -331,13 +351,13 @@ void Node::collectDueTimers(float dt, uint64_t frame, std::vector<DueTimer>& out
 
 void Node::fireTimer(size_t index, uint64_t serial) {
     // Other callbacks of this frame may have added or removed timers: find it by serial.
-    if (index >= timers_.size() || timers_[index].serial != serial) {
-        index = timers_.size();
-        for (size_t i = 0; i < timers_.size(); ++i)
-            if (timers_[i].serial == serial) index = i;
-        if (index == timers_.size()) return;
+    if (index >= timerClocks_.size() || timerClocks_[index].serial != serial) {
+        index = timerClocks_.size();
+        for (size_t i = 0; i < timerClocks_.size(); ++i)
+            if (timerClocks_[i].serial == serial) index = i;
+        if (index == timerClocks_.size()) return;
     }
-    Timer& t = timers_[index];
+    TimerClock& t = timerClocks_[index];
     if (t.dead) return;
     Ptr<Node> keep(this);
     float dt = t.elapsed;
@@ -350,7 +370,7 @@ void Node::fireTimer(size_t index, uint64_t serial) {
         ++t.fired;
         if (t.once || (t.repeat != kRepeatForever && t.fired > t.repeat)) t.dead = true;
     }
-    TimerFn fn = t.fn;  // the callback may reschedule and overwrite this slot
+    TimerFn fn = timers_[index].fn;  // the callback may reschedule and overwrite this slot
     bool wasFiring = firingTimers_;
     firingTimers_ = true;
     fn(dt);
@@ -390,7 +410,7 @@ void Node::onExit() {
 
 void Node::updateBusy() {
     // The flag stands for the list, which lies on a line that a frame's visit does not ask for.
-    MG_ASSERT(hasTimers_ == !timers_.empty());
+    MG_ASSERT(hasTimers_ == !timers_.empty() && timerClocks_.size() == timers_.size());
     const bool busy = hasActionsOrTimers();
     if (busy == (busySlot_ != BusyNodes::kNone)) return;
     if (busy) {

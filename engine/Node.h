@@ -220,14 +220,14 @@ protected:
     void setDirty() { transformDirty_ = true; }
 
 private:
-    struct Timer {
-        std::string key;
-        TimerFn fn;
+    // What a frame reads of a timer, side by side with the node's others; the key and the
+    // callback (TimerCall) are read only when scheduling and firing.
+    struct TimerClock {
         float interval = 0;
         float delay = 0;
+        float elapsed = 0;
         unsigned repeat = 0;  // fires left after the first
         unsigned fired = 0;
-        float elapsed = 0;
         bool useDelay = false;
         bool once = false;
         bool everyFrame = false;
@@ -235,11 +235,16 @@ private:
         uint64_t createdFrame = 0;
         uint64_t serial = 0;
     };
+    struct TimerCall {
+        std::string key;
+        TimerFn fn;
+    };
 
     void setParent(Node* p) { parent_ = p; }
     void cleanupTree();
     void compactActions();
     void compactTimers();
+    TimerClock& scheduled(const std::string& key);
     void updateBusy();  // enlists in or leaves BusyNodes as the node gains or loses its last action/timer
     friend class BusyNodes;
 
@@ -272,7 +277,8 @@ private:
     int z_ = 0;
 
     std::vector<Ptr<Node>> children_;
-    std::vector<Timer> timers_;
+    std::vector<TimerClock> timerClocks_;  // timerClocks_[i] is timers_[i]'s
+    std::vector<TimerCall> timers_;
     bool childrenDirty_ = false;
     bool isScene_ = false;
     uint64_t arrival_ = 0;
