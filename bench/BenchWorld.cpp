@@ -51,7 +51,10 @@ void openWorld() {
     Files::setWritableDir(scratch.string());
     Files::setResourceDirs({MG_RESOURCES_DIR});
     Audio::init(Audio::Backend::Recording);
-    Renderer::openHeadless();
+    // MG_BENCH_WINDOW=1 draws the frames in a real window (on a display: a virtual X server
+    // with Mesa's GL will do), as the desktop program does; else on the software renderer.
+    const char* window = std::getenv("MG_BENCH_WINDOW");
+    if (!(window && *window == '1' && Renderer::openWindow("Marsh Guard bench", 960, 640))) Renderer::openHeadless();
     App::get().reset();
     GameData::create();
     Sound::soundInit();

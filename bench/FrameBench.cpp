@@ -7,7 +7,8 @@
 // 99th percentile as counters), the drawn frame, the draw list's batch count (of the last
 // frame, and the most of any frame: batchesMost) and the number of busy nodes (those with
 // actions or timers) the step walks. An ordinary last-wave frame's drawing and batches are
-// measured beside it.
+// measured beside it. With MG_BENCH_WINDOW=1 (and a display) the frames are drawn in a real
+// window, as the desktop program draws them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,6 +55,7 @@ Game* heaviestBattle() {
 }
 
 void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
+    state.SetLabel(Renderer::name());  // what drew the frames: "software", or a window's GL
     int alive = 0;
     for (const auto& m : g->creatures()) alive += m->alive() ? 1 : 0;
     state.counters["creatures"] = alive;
