@@ -8,12 +8,16 @@
 // frame, and the most of any frame: batchesMost) and the number of busy nodes (those with
 // actions or timers) the step walks. An ordinary last-wave frame's drawing and batches are
 // measured beside it. With MG_BENCH_WINDOW=1 (and a display) the frames are drawn in a real
-// window, as the desktop program draws them.
+// window, as the desktop program draws them. With MG_BENCH_SWEEP_MB=N the step's frame builds
+// its draw list (what every renderer's frame does on the processor) and then, instead of
+// rasterizing, writes to N MiB of other memory: how cold the caches are left is then set
+// by N, to see how much of the step is waiting for memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "App.h"
@@ -69,6 +73,30 @@ void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
     state.counters["stepP99Us"] = stepsUs[stepsUs.size() * 99 / 100];
 }
 
+// Between two timed steps: the frame drawn, or its draw list built and N MiB swept.
+class BetweenSteps {
+public:
+    BetweenSteps() {
+        const char* mb = std::getenv("MG_BENCH_SWEEP_MB");
+        if (!mb || !*mb) return;
+        sweeping_ = true;
+        junk_.assign(static_cast<size_t>(std::max(0L, std::atol(mb))) << 20, 0);
+    }
+    void frame() {
+        if (!sweeping_) {
+            Renderer::drawFrame();
+            return;
+        }
+        Renderer::buildDrawList(App::get().runningScene(), Renderer::frameList(), 960, 640);
+        for (size_t i = 0; i < junk_.size(); i += 64) ++junk_[i];
+    }
+    std::string label() const { return sweeping_ ? "sweep " + std::to_string(junk_.size() >> 20) + " MiB" : Renderer::name(); }
+
+private:
+    bool sweeping_ = false;
+    std::vector<char> junk_;
+};
+
 // The timed step, in a function of its own so that a cache simulator can count just these
 // steps (valgrind --toggle-collect='*timedStep*'), not the set-up's.
 [[gnu::noinline]] void timedStep() { App::get().step(); }
@@ -76,6 +104,7 @@ void report(benchmark::State& state, Game* g, std::vector<double>& stepsUs) {
 // One played frame: step, then draw; the step alone is timed.
 void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
     Game* g = heaviestBattle();
+    BetweenSteps between;
     std::vector<double> steps;
     long step = 0;
     int most = 0;
@@ -85,13 +114,14 @@ void BM_RealFrameStepLevel42Waves12To13(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         timedStep();
         const auto t1 = std::chrono::steady_clock::now();
-        Renderer::drawFrame();
-        most = std::max(most, Renderer::lastFrameTimes().batches);
+        between.frame();
+        most = std::max(most, static_cast<int>(Renderer::frameList().batches().size()));
         const double s = std::chrono::duration<double>(t1 - t0).count();
         steps.push_back(s * 1e6);
         state.SetIterationTime(s);
     }
     report(state, g, steps);
+    state.SetLabel(between.label());
     state.counters["batchesMost"] = most;
     bench::resetScenes();
 }
