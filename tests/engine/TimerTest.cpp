@@ -59,13 +59,17 @@ TEST_F(TimerTest, DueOrderAndSelfUnschedule) {
     b->scheduleOnce("x", [&](float) { order.push_back("b"); }, 0.5f);
     a->scheduleOnce("x", [&](float) { order.push_back("a"); }, 0.51f);
     int self = 0;
+    bool seenScheduled = true;  // by its own callback, right after unscheduling itself
     a->schedule("self", [&](float) {
-        if (++self == 3) a->unschedule("self");
+        if (++self != 3) return;
+        a->unschedule("self");
+        seenScheduled = a->isScheduled("self");
     }, 0.1f);
     frames(60);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0], "b");
     EXPECT_EQ(self, 3);
+    EXPECT_FALSE(seenScheduled) << "an unscheduled timer still counts while it fires";
     EXPECT_FALSE(a->isScheduled("self"));
 }
 
