@@ -256,28 +256,31 @@ void Node::schedule(const std::string& key, TimerFn fn, float interval, unsigned
     c.useDelay = delay > 0;
     c.createdFrame = App::get().frame();
     c.serial = ++nextTimerSerial;
-    for (size_t i = 0; i < timers_.size(); ++i)
-        if (!timerClocks_[i].dead && timers_[i].key == key) {
-            if (firingTimers_) {
-                timerClocks_[i].dead = true;  // the slot may be in use by a firing timer
-                break;
-            }
+    if (const size_t i = liveTimer(key); i < timers_.size()) {
+        if (!firingTimers_) {
             timerClocks_[i] = c;
             timers_[i].fn = std::move(fn);
             return;
         }
+        timerClocks_[i].dead = true;  // the slot may be in use by a firing timer
+    }
     timerClocks_.push_back(c);
     timers_.push_back({key, std::move(fn)});
     hasTimers_ = true;
     updateBusy();
 }
 
+size_t Node::liveTimer(const std::string& key) const {
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (!timerClocks_[i].dead && timers_[i].key == key) return i;
+    return timers_.size();
+}
+
 // The live timer of `key`, which schedule has just set.
 Node::TimerClock& Node::scheduled(const std::string& key) {
-    for (size_t i = 0; i < timers_.size(); ++i)
-        if (!timerClocks_[i].dead && timers_[i].key == key) return timerClocks_[i];
-    MG_ASSERT(false);
-    return timerClocks_.back();
+    const size_t i = liveTimer(key);
+    MG_ASSERT(i < timerClocks_.size());
+    return timerClocks_[i];
 }
 
 void Node::scheduleOnce(const std::string& key, TimerFn fn, float delay) {
@@ -307,11 +310,7 @@ void Node::unscheduleAll() {
     updateBusy();
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    for (size_t i = 0; i < timers_.size(); ++i)
-        if (!timerClocks_[i].dead && timers_[i].key == key) return true;
-    return false;
-}
+bool Node::isScheduled(const std::string& key) const { return liveTimer(key) < timers_.size(); }
 
 void Node::compactTimers() {
     size_t kept = 0;

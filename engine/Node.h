@@ -244,6 +244,8 @@ private:
     void cleanupTree();
     void compactActions();
     void compactTimers();
+    // The index of the live (not dead) timer of `key`, or timers_.size() when there is none.
+    size_t liveTimer(const std::string& key) const;
     TimerClock& scheduled(const std::string& key);
     void updateBusy();  // enlists in or leaves BusyNodes as the node gains or loses its last action/timer
     friend class BusyNodes;
