@@ -5,6 +5,7 @@
 #include "App.h"
 #include "Assert.h"
 #include "GroupDrive.h"
+#include "PhasedAction.h"
 
 namespace engine {
 
@@ -53,9 +54,7 @@ void FlightGroup::advanceFlights(float dt) {
         f->over = true;
         ++ended;
         // The call may add shots (the row may move) and take any shot away, this one too.
-        const CallFn atEnd = std::move(f->atEnd);
-        const Ptr<Node> held(node);
-        if (atEnd) atEnd(node);
+        callBack(f->atEnd, node);
     }
     if (ended == 0) return;
     flights_.erase(std::remove_if(flights_.begin(), flights_.end(), [](const Flight& f) { return f.over; }), flights_.end());
