@@ -1,6 +1,6 @@
 // GroupDrive is the one action of a group node that moves many nodes from a row of its own
-// (FloatAwayGroup, SpreadAndFadeGroup): it never ends by itself and hands each frame's time to
-// the group, which stops it when it holds nothing more.
+// (FloatAwayGroup, SpreadAndFadeGroup, FlightGroup): it never ends by itself and hands each
+// frame's time to the group, which stops it when it holds nothing more.
 #pragma once
 
 #include "Action.h"
