@@ -11,7 +11,8 @@
 // window, as the desktop program draws them. With MG_BENCH_SWEEP_MB=N the step's frame builds
 // its draw list (what every renderer's frame does on the processor) and then, instead of
 // rasterizing, writes to N MiB of other memory: how cold the caches are left is then set
-// by N, to see how much of the step is waiting for memory.
+// by N, to see how much of the step is waiting for memory. MG_BENCH_FRAMES=N times N frames a
+// repetition instead of 300 (a cache simulator needs only a few).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +38,10 @@ using namespace engine;
 namespace {
 
 constexpr int kFiregunCode = 4;
-constexpr int kTimedFrames = 300;
+int timedFrames() {
+    const char* n = std::getenv("MG_BENCH_FRAMES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 300;
+}
 
 // The state described above, with the finger held down on the crowd for a second.
 Game* heaviestBattle() {
@@ -181,20 +185,20 @@ double lowest(const std::vector<double>& v) { return *std::min_element(v.begin()
 BENCHMARK(BM_RealFrameStepLevel42Waves12To13)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
-    ->Iterations(kTimedFrames)
+    ->Iterations(timedFrames())
     ->Repetitions(3)
     ->ComputeStatistics("min", lowest);
 BENCHMARK(BM_RealFrameDrawLevel42Waves12To13)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
-    ->Iterations(kTimedFrames)
+    ->Iterations(timedFrames())
     ->Repetitions(3)
     ->ComputeStatistics("min", lowest);
 
 BENCHMARK(BM_OrdinaryFrameDrawLevel12LastWave)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
-    ->Iterations(kTimedFrames)
+    ->Iterations(timedFrames())
     ->Repetitions(3)
     ->ComputeStatistics("min", lowest);
 
