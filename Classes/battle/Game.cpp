@@ -27,6 +27,20 @@ namespace {
 
 Game* shown = nullptr;
 
+// Creatures and houses move a few pixels a frame, so their list is nearly in order already:
+// an insertion sort puts it right in about one pass, keeps equals in their order as a stable
+// sort does, and needs no buffer.
+template <class T>
+void sortByX(std::vector<Ptr<T>>& list) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        const float x = list[i]->x();
+        if (!(x < list[i - 1]->x())) continue;
+        Ptr<T> moving = std::move(list[i]);
+        size_t j = i;
+        for (; j > 0 && x < list[j - 1]->x(); --j) list[j] = std::move(list[j - 1]);
+        list[j] = std::move(moving);
+    }
+}
 
 // Walks a copy of a list, so the callee may add to or remove from the real one.
 template <class T, class Fn>
@@ -186,9 +200,8 @@ void Game::update(float) {
     actOnMessage();
     checkWaves();
 
-    auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
-    std::stable_sort(monsters.begin(), monsters.end(), byX);
-    std::stable_sort(houses_.begin(), houses_.end(), byX);
+    sortByX(monsters);
+    sortByX(houses_);
 
     // The creatures stand still while the shots move: a shot asks only for its stretch. The
     // reach is taken when a shot first asks.
