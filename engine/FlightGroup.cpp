@@ -1,7 +1,5 @@
 #include "FlightGroup.h"
 
-#include <algorithm>
-
 #include "App.h"
 #include "Assert.h"
 #include "GroupDrive.h"
@@ -56,9 +54,7 @@ void FlightGroup::advanceFlights(float dt) {
         // The call may add shots (the row may move) and take any shot away, this one too.
         callBack(f->atEnd, node);
     }
-    if (ended == 0) return;
-    flights_.erase(std::remove_if(flights_.begin(), flights_.end(), [](const Flight& f) { return f.over; }), flights_.end());
-    if (flights_.empty()) stopAllActions();
+    dropEnded(*this, flights_, ended);
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // frame's time to the group, which stops it when it holds nothing more.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "Action.h"
 
 namespace engine {
@@ -17,5 +20,20 @@ public:
         return done_;
     }
 };
+
+// Takes the `ended` members marked `over` out of a group's row after a frame, and stops the
+// group's drive when none is left. Members mostly end oldest first, at the front, so then the
+// rest moves once.
+template <class Group, class Row>
+void dropEnded(Group& group, Row& row, size_t ended) {
+    if (ended == 0) return;
+    auto done = [](const auto& m) { return m.over; };
+    auto front = std::find_if_not(row.begin(), row.end(), done);
+    if (static_cast<size_t>(front - row.begin()) == ended)
+        row.erase(row.begin(), front);
+    else
+        row.erase(std::remove_if(row.begin(), row.end(), done), row.end());
+    if (row.empty()) group.stopAllActions();
+}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "SpreadAndFadeGroup.h"
 
-#include <algorithm>
-
 #include "App.h"
 #include "Assert.h"
 #include "GroupDrive.h"
@@ -70,15 +68,8 @@ void SpreadAndFadeGroup::advanceRipples(float dt) {
             ++ended;
         }
     }
-    if (ended == 0) return;
-    // They all last as long, so those ended are the oldest, at the front: the rest moves once.
-    auto done = [](const Ripple& r) { return r.over; };
-    auto front = std::find_if_not(ripples_.begin(), ripples_.end(), done);
-    if (static_cast<size_t>(front - ripples_.begin()) == ended)
-        ripples_.erase(ripples_.begin(), front);
-    else
-        ripples_.erase(std::remove_if(ripples_.begin(), ripples_.end(), done), ripples_.end());
-    if (ripples_.empty()) stopAllActions();
+    // They all last as long, so those ended are the oldest, at the front.
+    dropEnded(*this, ripples_, ended);
 }
 
 }  // namespace engine

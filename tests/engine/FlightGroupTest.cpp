@@ -131,4 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, {280, 165}, 0.2f, kGrowing}, {90, {280, 165}, 0.8f, kFireball}}, AtEnd::RemovesItsShot, -1, -1}),
     [](const ::testing::TestParamInfo<GroupCase>& i) { return i.param.name; });
 
+// The row keeps only the shots in flight: one that arrives before an older one leaves it at
+// once, not when the shots before it have gone.
+class FlightGroupRowTest : public EngineTest {};
+
+TEST_F(FlightGroupRowTest, AShotArrivingBeforeAnOlderOneLeavesTheRow) {
+    auto scene = runScene();
+    auto group = FlightGroup::create();
+    scene->addChild(group);
+    std::vector<Ptr<Node>> shots;
+    int calls = 0;
+    for (const FlightMotion::Course* k : {&kFireball, &kInstant}) {
+        shots.push_back(Node::create());
+        scene->addChild(shots.back());
+        group->add(shots.back(), *k, [&calls](Node*) { ++calls; });
+    }
+    frames(2);
+    ASSERT_EQ(calls, 1) << "the instant shot has arrived";
+    EXPECT_EQ(group->flying(), 1u);
+}
+
 }  // namespace
